@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/storage/guarded_file.h"
+
+namespace brakkon {
+
+// The player's ints and texts by key, kept in preferences.json. Changes reach the disk at the next flush.
+// A key that holds the other kind of value reads as its fallback.
+class Preferences {
+ public:
+  explicit Preferences(Files& files);
+
+  bool HasKey(const std::string& key) const;
+  int GetInt(const std::string& key, int fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  void SetInt(const std::string& key, int value);
+  void SetString(const std::string& key, std::string value);
+  void DeleteAll();
+
+  // A flush that fails is logged and leaves the old file whole; the next one tries again.
+  bool Flush();
+
+  // The key's text in the backup, as that stood when the store was opened.
+  std::optional<std::string> GetBackupString(const std::string& key) const;
+
+  // Copies a value that the game cannot read into a file of its own. No flush replaces it before that copy is safe.
+  void KeepAside(const std::string& key);
+
+  // True when the file itself was unreadable at opening, so that the values are the backup's, or none.
+  bool WasDamaged() const { return file_.WasDamaged(); }
+
+ private:
+  using Values = std::map<std::string, std::variant<int, std::string>>;
+
+  static std::optional<Values> Parse(const std::string& text);
+  bool WriteValuesKeptAside();
+
+  Files& files_;
+  GuardedFile file_;
+  Values values_;
+  Values backup_;
+  std::vector<std::pair<std::string, std::string>> keptAside_;
+};
+
+}  // namespace brakkon
