@@ -1,0 +1,33 @@
+enable_testing()
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+# The headless game and the scripted services, shared by the tests and the tools.
+brakkon_sources(support_sources tests/support)
+add_library(brakkon_support STATIC ${support_sources})
+target_include_directories(brakkon_support PUBLIC tests)
+target_link_libraries(brakkon_support PUBLIC brakkon_game brakkon_desktop)
+target_precompile_headers(brakkon_support REUSE_FROM brakkon_desktop)
+add_dependencies(brakkon_support brakkon_resources)
+
+brakkon_sources(test_sources tests)
+list(REMOVE_ITEM test_sources ${support_sources})
+add_executable(brakkon_tests ${test_sources})
+target_link_libraries(brakkon_tests PRIVATE brakkon_support GTest::gmock_main PkgConfig::HTTPLIB)
+target_precompile_headers(brakkon_tests PRIVATE ${BRAKKON_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_compile_options(brakkon_tests PRIVATE -O0)
+# Tests find their fixtures beside the executable, as the game does its resources.
+file(CREATE_LINK "${PROJECT_SOURCE_DIR}/tests/fixtures" "${PROJECT_BINARY_DIR}/fixtures" SYMBOLIC)
+include(GoogleTest)
+gtest_discover_tests(brakkon_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+
+foreach(tool playtest benchmarks)
+  brakkon_sources(tool_sources tools/${tool})
+  if(tool_sources)
+    add_executable(${tool} ${tool_sources})
+    target_include_directories(${tool} PRIVATE tools)
+    target_link_libraries(${tool} PRIVATE brakkon_support benchmark::benchmark)
+    target_precompile_headers(${tool} REUSE_FROM brakkon_desktop)
+  endif()
+endforeach()
