@@ -6,7 +6,7 @@
 
 namespace brakkon {
 
-// Names one playing of a clip. An id is never used twice.
+// Names one playing of a clip. A game never uses an id twice.
 using VoiceId = std::uint64_t;
 
 // Where the game's sound goes. It may drop or end a voice on its own; calls that name such a voice do nothing.
