@@ -38,7 +38,7 @@ void Mixer::Play(VoiceId id, const AudioClip& clip, float gain, bool loop) {
 
 void Mixer::Stop(VoiceId id) {
   const std::scoped_lock lock(mutex_);
-  if (auto voice = std::ranges::find(voices_, id, &Voice::id); voice != voices_.end()) voice->stopping = true;
+  if (auto voice = std::ranges::find(voices_, id, &Voice::id); voice != voices_.end()) voice->Stop();
 }
 
 void Mixer::SetGain(VoiceId id, float gain) {
@@ -58,7 +58,14 @@ void Mixer::Mix(std::span<float> samples) {
   for (std::size_t i = 0; i + 1 < samples.size(); i += kChannels) limiter_.Process(samples[i], samples[i + 1]);
 }
 
+// One that has not begun needs no fade. Without a device none ever begins, and they would pile up.
+void Mixer::Voice::Stop() {
+  stopping = true;
+  if (!begun) ended = true;
+}
+
 void Mixer::Voice::AddTo(std::span<float> samples, bool paused) {
+  begun = true;
   const bool fading = stopping || paused;
   const std::size_t frames = wave->Frames();
   for (std::size_t i = 0; i + 1 < samples.size() && !ended; i += kChannels) {
@@ -104,7 +111,7 @@ bool Mixer::MakeRoomFor(const WaveFile& wave, ClipKind kind) {
   const auto isRepeated = [&](const Voice& voice) { return isEffect(voice) && voice.kind == ClipKind::Repeated; };
   const auto stopOldest = [&](const auto& matches) {
     const auto oldest = std::ranges::find_if(voices_, matches);
-    if (oldest != voices_.end()) oldest->stopping = true;
+    if (oldest != voices_.end()) oldest->Stop();
     return oldest != voices_.end();
   };
 

@@ -47,9 +47,11 @@ class Mixer : public AudioOutput {
     float targetGain;
     float gain;  // Glides to the target, since a jump would click.
     double frame = 0;
+    bool begun = false;
     bool stopping = false;
     bool ended = false;
 
+    void Stop();
     void AddTo(std::span<float> samples, bool paused);
   };
 

@@ -15,9 +15,9 @@ constexpr float kJoinSeconds = 0.02f;
 Samples BakeOnce(const Effect& effect, int frames) {
   Samples samples = Render(effect.layers);
   samples.resize(frames);
-  if (effect.room > 0) {
+  if (effect.finish.room > 0) {
     const Samples wet = Reverberate(samples, effect.clip.seconds);
-    for (int i = 0; i < frames; ++i) samples[i] += wet[i] * effect.room;
+    for (int i = 0; i < frames; ++i) samples[i] += wet[i] * effect.finish.room;
   }
   samples = RemoveRumble(std::move(samples));
   for (int i = 0; i < frames; ++i) samples[i] *= std::min((frames - 1 - i) / (frames * kFadeShare), 1.0f);
@@ -38,7 +38,7 @@ Samples BakeLoop(const Effect& effect, int frames) {
 Samples Bake(const Effect& effect) {
   const int frames = ToFrames(effect.clip.seconds);
   Samples samples = effect.clip.IsLooping() ? BakeLoop(effect, frames) : BakeOnce(effect, frames);
-  Amplify(samples, effect.loudness - MeasureLoudness(samples, kLoudnessWindow));
+  Amplify(samples, effect.finish.loudness - MeasureLoudness(samples, kLoudnessWindow));
   return samples;
 }
 
@@ -57,11 +57,6 @@ Layers Phrase(const Layers& instrument, std::string_view notes, float step, floa
     at += step;
   }
   return phrase;
-}
-
-Layers operator+(Layers first, const Layers& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
 }
 
 }  // namespace brakkon::synth

@@ -27,7 +27,8 @@ float EdgeCorrection(float phase, float step) {
   return (phase < 0.5f ? 1 : -1) * (1 - distance) * (1 - distance);
 }
 
-float Saw(float phase, float step) { return 2 * phase - 1 + EdgeCorrection(phase, step); }
+// It falls, which puts it in phase with a sine of the same pitch: layered, they add up.
+float Saw(float phase, float step) { return 1 - 2 * phase - EdgeCorrection(phase, step); }
 
 class Oscillator {
  public:
@@ -59,7 +60,7 @@ class Oscillator {
       case Wave::Saw:
         return Saw(phase, step);
       case Wave::Square:
-        return Saw(Fraction(phase + 0.5f), step) - Saw(phase, step);
+        return Saw(phase, step) - Saw(Fraction(phase + 0.5f), step);
       case Wave::Noise:
         return Noise();
       case Wave::Crackle:

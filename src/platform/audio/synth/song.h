@@ -34,6 +34,10 @@ struct Track {
   int octaves = 0;
 };
 
+inline Track Tune(const Instrument& instrument, std::string_view tune, int octaves = 0) {
+  return {.instrument = &instrument, .tune = tune, .octaves = octaves};
+}
+
 struct Section {
   std::string_view chords;  // One a bar.
   std::vector<Track> tracks;

@@ -23,8 +23,8 @@ constexpr std::string_view kLull =
 
 // A charge in A minor: the verse on brass, again on the lead, a chorus that opens out, and a lull that winds up again.
 synth::Song BattleMusic() {
-  const synth::Track bass{&kDriveBass, "0-00 3-0. 0-00 3-0. | 0-00 3-0. 0-00 3-2- |", "E1"};
-  const synth::Track heldBass{&kDriveBass, "0--- --0- ---- 0-3- |", "E1"};
+  const synth::Track bass{&kDriveBass, "0-00 3-0. 0-00 3-0. | 0-00 3-0. 0-00 3-2- |", "A1"};
+  const synth::Track heldBass{&kDriveBass, "0--- --0- ---- 0-3- |", "A1"};
   const synth::Track stabs{&kStab, "x-.x -.x- .... .... | x-.x -.x- ..o. x-.. |", "G3"};
   const synth::Track pad{&kPad, "x--- ---- ---- ---- |", "A3"};
   const synth::Track arpeggio{&kPluck, "0232 4232 0232 5432 |", "E3"};
@@ -38,36 +38,18 @@ synth::Song BattleMusic() {
                             ".... x... .... x... | .... x... .... x... | o.o. x.o. o.o. x.o. | oooo xooo xoxo xxxx |"};
   const synth::Track hats{&kHat, "o.xo o.xo o.xo o.xo |"};
   const synth::Track openHats{&kOpenHat, "..x. ..x. ..x. ..x. |"};
-  const synth::Track crash{&kCrash,
-                           "x... .... .... .... | .... .... .... .... | .... .... .... .... | .... .... .... .... |"};
 
   return {.clip = sound::kBattleMusic,
           .loudness = -22,
           .beatsPerMinute = 140,
           .sections = {
-              {kVerseChords,
-               {{.instrument = &kBrass, .tune = kVerse, .octaves = -1}, bass, stabs, kick, snare, hats, crash}},
-              {kVerseChords, {{.instrument = &kLead, .tune = kVerse}, arpeggio, bass, stabs, kick, snare, hats}},
+              {kVerseChords, {Tune(kBrass, kVerse, /*octaves=*/-1), bass, stabs, kick, snare, hats, kOpeningCrash}},
+              {kVerseChords, {Tune(kLead, kVerse), arpeggio, bass, stabs, kick, snare, hats}},
               {"F G C Am F G Esus4 E",
-               {{.instrument = &kLead, .tune = kChorus},
-                {.instrument = &kStab, .tune = kChorus, .octaves = -1},
-                arpeggio,
-                bass,
-                pad,
-                kick,
-                snare,
-                hats,
-                openHats,
-                crash}},
+               {Tune(kLead, kChorus), Tune(kStab, kChorus, /*octaves=*/-1), arpeggio, bass, pad, kick, snare, hats,
+                openHats, kOpeningCrash}},
               {"Dm Dm Am Am F G Esus4 E",
-               {{.instrument = &kFlute, .tune = kLull},
-                {.instrument = &kBell, .tune = kLull},
-                arpeggio,
-                heldBass,
-                pad,
-                halfKick,
-                windUp,
-                hats}},
+               {Tune(kFlute, kLull), Tune(kBell, kLull), arpeggio, heldBass, pad, halfKick, windUp, hats}},
           }};
 }
 

@@ -36,37 +36,18 @@ synth::Song BossMusic() {
   const synth::Track toms{&kTom, ".... .... .... .... | .... .... ..32 2.00 |", "E2"};
   const synth::Track hats{&kHat, "xoxo xoxo xoxo xoxo |"};
   const synth::Track openHats{&kOpenHat, "..x. ..x. ..x. ..x. |"};
-  const synth::Track crash{&kCrash,
-                           "x... .... .... .... | .... .... .... .... | .... .... .... .... | .... .... .... .... |"};
 
   return {.clip = sound::kBossMusic,
           .loudness = -21,
           .beatsPerMinute = 150,
           .sections = {
-              {kThreatChords, {{.instrument = &kBrass, .tune = kThreat}, bass, pad, kick, snare, toms, hats, crash}},
+              {kThreatChords, {Tune(kBrass, kThreat), bass, pad, kick, snare, toms, hats, kOpeningCrash}},
               {kThreatChords,
-               {{.instrument = &kLead, .tune = kThreat, .octaves = 1},
-                needles,
-                bass,
-                stabs,
-                kick,
-                snare,
-                toms,
-                hats,
-                crash}},
+               {Tune(kLead, kThreat, /*octaves=*/1), needles, bass, stabs, kick, snare, toms, hats, kOpeningCrash}},
               {"Gm Dm Eb Bb Gm Dm Eb A",
-               {{.instrument = &kLead, .tune = kStand},
-                {.instrument = &kStab, .tune = kStand, .octaves = -1},
-                needles,
-                bass,
-                pad,
-                runningKick,
-                snare,
-                hats,
-                openHats,
-                crash}},
-              {"Dm Eb Em Fm Gm Ab A A7",
-               {{.instrument = &kBrass, .tune = kClimb}, knell, heavyBass, pad, kick, march, toms}},
+               {Tune(kLead, kStand), Tune(kStab, kStand, /*octaves=*/-1), needles, bass, pad, runningKick, snare, hats,
+                openHats, kOpeningCrash}},
+              {"Dm Eb Em Fm Gm Ab A A7", {Tune(kBrass, kClimb), knell, heavyBass, pad, kick, march, toms}},
           }};
 }
 

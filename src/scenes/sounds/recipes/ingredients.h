@@ -8,8 +8,8 @@ namespace brakkon::recipes {
 using synth::Layer;
 using synth::Layers;
 using synth::Phrase;
+using synth::Recipe;
 using synth::Sweep;
-using synth::operator+;
 using enum synth::Wave;
 
 // The weight of a blow: a falling tone, driven so that small speakers can play it.

@@ -46,7 +46,7 @@ const Instrument kDriveBass{.layers = {{.wave = Saw,
                                         .lowPass = {1900, 380, 0.11},
                                         .resonance = 1.6,
                                         .drive = 1.5},
-                                       {.pitch = {1}, .gain = -0.4, .attack = 0.003, .decay = 0.06}},
+                                       {.pitch = {1}, .gain = 0.3, .attack = 0.003, .decay = 0.06}},
                             .level = -26,
                             .sustained = true,
                             .pump = 0.5};

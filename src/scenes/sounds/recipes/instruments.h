@@ -10,4 +10,9 @@ extern const synth::Instrument kRoundBass, kDriveBass, kGrowlBass;
 extern const synth::Instrument kKeys, kPad, kStab, kPluck;
 extern const synth::Instrument kMarimba, kBell, kFlute, kLead, kBrass;
 
+// Marks every fourth bar.
+inline constexpr synth::Track kOpeningCrash{&kCrash,
+                                            "x... .... .... .... | .... .... .... .... |"
+                                            ".... .... .... .... | .... .... .... .... |"};
+
 }  // namespace brakkon::recipes

@@ -28,25 +28,17 @@ synth::Song LobbyMusic() {
   const synth::Track shaker{&kShaker, "o.x. o.x. o.x. o.x. |"};
   const synth::Track ripple{&kPluck, "0.2. 3.4. 5.4. 3.2. |", "G3"};
 
-  return {.clip = sound::kLobbyMusic,
-          .loudness = -23,
-          .beatsPerMinute = 100,
-          .swing = 0.35,
-          .sections = {
-              {"Fmaj7 Am7 Bbmaj7 C Fmaj7 Dm7 Gm7 C7",
-               {{.instrument = &kMarimba, .tune = kQuestion}, bass, keys, kick, rim, shaker}},
-              {"Fmaj7 Am7 Bbmaj7 C Dm7 Bbmaj7 C7 F",
-               {{.instrument = &kMarimba, .tune = kAnswer},
-                {.instrument = &kBell, .tune = kAnswer, .octaves = 1},
-                bass,
-                keys,
-                pad,
-                kick,
-                rim,
-                shaker}},
-              {"Bbmaj7 C Am7 Dm7 Gm7 Am7 Bbmaj7 C7",
-               {{.instrument = &kFlute, .tune = kBridge}, ripple, bass, keys, pad, kick, rim, shaker}},
-          }};
+  return {
+      .clip = sound::kLobbyMusic,
+      .loudness = -23,
+      .beatsPerMinute = 100,
+      .swing = 0.35,
+      .sections = {
+          {"Fmaj7 Am7 Bbmaj7 C Fmaj7 Dm7 Gm7 C7", {Tune(kMarimba, kQuestion), bass, keys, kick, rim, shaker}},
+          {"Fmaj7 Am7 Bbmaj7 C Dm7 Bbmaj7 C7 F",
+           {Tune(kMarimba, kAnswer), Tune(kBell, kAnswer, /*octaves=*/1), bass, keys, pad, kick, rim, shaker}},
+          {"Bbmaj7 C Am7 Dm7 Gm7 Am7 Bbmaj7 C7", {Tune(kFlute, kBridge), ripple, bass, keys, pad, kick, rim, shaker}},
+      }};
 }
 
 }  // namespace brakkon::recipes
