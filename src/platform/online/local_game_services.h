@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/online/game_services.h"
+#include "platform/online/local_profile.h"
+#include "platform/storage/guarded_file.h"
+
+namespace brakkon {
+
+class AnswerQueue;
+class Clock;
+
+// Game services without a server: one profile in the player's folder. Signing in always succeeds and is remembered.
+class LocalGameServices : public GameServices {
+ public:
+  LocalGameServices(Files& files, const Clock& clock, AnswerQueue& answers);
+
+  void Activate(Options options) override { options_ = options; }
+  void SignIn(Answer answer) override;
+  bool IsSignedIn() const override { return profile_.isSignedIn; }
+
+  void ReportProgress(const std::string& achievementId, double percent, Answer answer) override;
+  void ReportScore(std::int64_t score, const std::string& leaderboardId, Answer answer) override;
+  void ShowAchievements() override;
+  void ShowLeaderboard(const std::string& leaderboardId) override;
+  void SetScreens(GameServicesScreens* screens) override { screens_ = screens; }
+
+  void OpenSavedGame(const std::string& name, MetadataAnswer answer) override;
+  void ReadSavedGame(const SavedGameMetadata& opened, DataAnswer answer) override;
+  void CommitSavedGame(const SavedGameMetadata& opened, std::chrono::milliseconds playedTime,
+                       const std::string& description, const Bytes& data, MetadataAnswer answer) override;
+
+  const LocalProfile& Profile() const { return profile_; }
+
+ private:
+  // The change holds only once it is on disk.
+  bool Store(LocalProfile changed);
+  SavedGameStatus SavedGameAccess() const;
+  LocalProfile::SavedGame FindSavedGame(const std::string& name) const;
+
+  const Clock& clock_;
+  AnswerQueue& answers_;
+  GuardedFile file_;
+  LocalProfile profile_;
+  Options options_;
+  GameServicesScreens* screens_ = nullptr;
+};
+
+}  // namespace brakkon

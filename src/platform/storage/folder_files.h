@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/storage/files.h"
+
+namespace brakkon {
+
+// The player's folder on a POSIX file system. It is created when missing, and locked for as long as this lives, so
+// that two copies of the game never overwrite each other's saves.
+class FolderFiles : public Files {
+ public:
+  // Throws when another copy holds the folder. A folder that cannot be written is not an error yet: its writes fail.
+  explicit FolderFiles(std::string path);
+  ~FolderFiles() override;
+  FolderFiles(const FolderFiles&) = delete;
+  FolderFiles& operator=(const FolderFiles&) = delete;
+
+  bool Exists(const std::string& name) const override;
+  std::optional<std::string> Read(const std::string& name) const override;
+  bool Write(const std::string& name, std::string_view content) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+
+ protected:
+  // Every system call that changes the folder is made through here, so that a test can break any one of them.
+  virtual long Call(const std::function<long()>& systemCall) { return systemCall(); }
+
+ private:
+  std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
+  bool OpenFolder();
+  bool WriteDurably(const std::string& path, std::string_view content);
+  bool RenameDurably(const std::string& fromPath, const std::string& toPath);
+
+  std::string path_;
+  int folder_ = -1;
+};
+
+}  // namespace brakkon

@@ -1,0 +1,69 @@
+#include "platform/storage/guarded_file.h"
+
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/storage/files.h"
+
+namespace brakkon {
+namespace {
+
+bool MoveAside(Files& files, const std::string& name) {
+  const std::string newName = NameForDamaged(files, name);
+  if (!files.Rename(name, newName) && files.Exists(name)) return false;
+  Log("{} is damaged and has been set aside as {}", name, newName);
+  return true;
+}
+
+}  // namespace
+
+std::string NameForDamaged(const Files& files, const std::string& name) {
+  for (int number = 1;; ++number) {
+    std::string candidate = name + ".damaged-" + std::to_string(number);
+    if (!files.Exists(candidate)) return candidate;
+  }
+}
+
+GuardedFile::GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound)
+    : files_(files), name_(std::move(name)), backupName_(name_ + ".backup") {
+  const auto readSound = [&](const std::string& fileName) {
+    std::optional<std::string> content = files_.Read(fileName);
+    return content && isSound(*content) ? content : std::nullopt;
+  };
+  content_ = readSound(name_);
+  isOnDisk_ = content_.has_value();
+  if (isOnDisk_) return;
+
+  content_ = readSound(backupName_);
+  fileIsDamaged_ = files_.Exists(name_);
+  backupIsDamaged_ = !content_ && files_.Exists(backupName_);
+  wasDamaged_ = fileIsDamaged_ || backupIsDamaged_;
+  SetDamageAside();
+  if (content_) Log("Using {} in place of {}", backupName_, name_);
+}
+
+std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(backupName_); }
+
+bool GuardedFile::Save(const std::string& content) {
+  // Saving the same again would push the only other version out of the backup.
+  if (isOnDisk_ && content == content_) return true;
+  if (!SetDamageAside()) return false;
+  if (!files_.Write(name_, content)) {
+    isOnDisk_ = false;  // A write can fail after the new content has taken the old one's place.
+    return false;
+  }
+  isOnDisk_ = true;
+
+  // The backup comes second, so that it is never replaced before what was rescued from it is safe.
+  const std::optional<std::string> previous = std::exchange(content_, content);
+  files_.Write(backupName_, previous.value_or(content));
+  return true;
+}
+
+bool GuardedFile::SetDamageAside() {
+  if (fileIsDamaged_) fileIsDamaged_ = !MoveAside(files_, name_);
+  if (backupIsDamaged_) backupIsDamaged_ = !MoveAside(files_, backupName_);
+  return !fileIsDamaged_ && !backupIsDamaged_;
+}
+
+}  // namespace brakkon

@@ -1,0 +1,45 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/storage/base64.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/settings.h"
+#include "platform/storage/xml.h"
+
+namespace brakkon {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Base64, RoundTripsAndRefusesMalformedText) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff\xfe", "+//+"}};
+  for (const auto& [plain, encoded] : kCases) {
+    EXPECT_EQ(EncodeBase64(ToBytes(plain)), encoded);
+    EXPECT_EQ(DecodeBase64(std::string(encoded) + "\r\n"), ToBytes(plain));
+  }
+  for (const char* text : {"Zg", "Zg=", "Z===", "====", "Zg==Zg==", "Zm9!", "Zm9v="}) {
+    EXPECT_FALSE(DecodeBase64(text)) << text;
+  }
+}
+
+TEST(Xml, SkipsCommentsAndNamesTheLineAtFault) {
+  const XmlElement root = ParseXml("<?xml version='1.0'?><r><!-- c --><a>1 &amp; <![CDATA[<2>]]></a><b/></r>", "x");
+  ASSERT_EQ(root.children.size(), 2u);
+  EXPECT_EQ(root.Find("a")->text, "1 & <2>");
+  EXPECT_EQ(root.Find("c"), nullptr);
+  EXPECT_THAT([] { ParseXml("<r>\n<a></b>\n</r>", "tank.xml"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("tank.xml, line 2")));
+}
+
+TEST(Settings, NamesWhatIsMissing) {
+  Resources resources("nowhere");
+  const auto load = [&] { LoadSettings(resources); };
+  EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr("nowhere/settings.json")));
+  resources.Replace("settings.json", R"({"applicationId": "a", "gameId": 7})");
+  EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr("gameId")));
+}
+
+}  // namespace
+}  // namespace brakkon

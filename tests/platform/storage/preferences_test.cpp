@@ -1,0 +1,171 @@
+#include "platform/storage/preferences.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/storage/folder_files.h"
+#include "support/memory_files.h"
+#include "support/temporary_folder.h"
+
+namespace brakkon {
+namespace {
+
+void FlushStage(Files& files, int stage) {
+  Preferences preferences(files);
+  preferences.SetInt("stage", stage);
+  ASSERT_TRUE(preferences.Flush());
+}
+
+// A real folder in which one system call, counted from 0, is replaced by `fault`.
+class FaultyFolder : public FolderFiles {
+ public:
+  FaultyFolder(std::string path, int faultyCall, void (*fault)())
+      : FolderFiles(std::move(path)), callsLeft_(faultyCall), fault_(fault) {}
+
+  bool HasFailed() const { return callsLeft_ < 0; }
+
+ private:
+  long Call(const std::function<long()>& systemCall) override {
+    if (callsLeft_-- != 0) return systemCall();
+    fault_();
+    return -1;
+  }
+
+  int callsLeft_;
+  void (*fault_)();
+};
+
+int StoredStage(const TemporaryFolder& folder) {
+  FolderFiles files(folder.Path());
+  const Preferences preferences(files);
+  EXPECT_FALSE(preferences.WasDamaged());
+  return preferences.GetInt("stage", -1);
+}
+
+void StoreStage(const TemporaryFolder& folder, int stage) {
+  FolderFiles files(folder.Path());
+  FlushStage(files, stage);
+}
+
+TEST(Preferences, KeepsWhatWasFlushedAndNothingElse) {
+  MemoryFiles files;
+  Preferences first(files);
+  first.SetInt("lowest", -2147483647 - 1);
+  first.SetString("text", "전차 \"quoted\"\n");
+  first.Flush();
+  first.SetInt("late", 1);
+
+  Preferences second(files);
+  EXPECT_EQ(second.GetInt("lowest"), -2147483647 - 1);
+  EXPECT_EQ(second.GetString("text"), "전차 \"quoted\"\n");
+  EXPECT_EQ(second.GetInt("text", 7), 7);
+  EXPECT_FALSE(second.HasKey("late"));
+
+  second.DeleteAll();
+  second.Flush();
+  EXPECT_FALSE(Preferences(files).HasKey("text"));
+}
+
+TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {
+  MemoryFiles files;
+  int count = 0;
+  for (const std::string& damage :
+       {std::string(), std::string("{\"stage\": 2"), std::string("[]"), std::string("{\"stage\": 4294967296}"),
+        std::string("{\"stage\": 1.5}"), std::string(100000, '[') + std::string(100000, ']')}) {
+    FlushStage(files, 1);
+    FlushStage(files, 2);
+    FlushStage(files, 2);
+    files.contents["preferences.json"] = damage;
+
+    Preferences preferences(files);
+    EXPECT_TRUE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetInt("stage"), 1);
+    EXPECT_EQ(Preferences(files).GetInt("stage"), 1) << "killed before the first flush";
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(files.Read("preferences.json.damaged-" + std::to_string(++count)), damage);
+  }
+}
+
+TEST(Preferences, NothingUnreadableIsReplacedBeforeItsCopyIsSafe) {
+  MemoryFiles files;
+  files.contents["preferences.json"] = "damaged";
+  files.contents["preferences.json.backup"] = R"({"record": "unreadable"})";
+  files.isReadOnly = true;
+  Preferences preferences(files);
+  EXPECT_EQ(preferences.GetBackupString("record"), "unreadable");
+  preferences.KeepAside("record");
+  preferences.SetString("record", "new");
+  EXPECT_FALSE(preferences.Flush());
+
+  files.isReadOnly = false;
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(files.Read("preferences.json.damaged-1"), "damaged");
+  EXPECT_EQ(files.Read("record.damaged-1"), "unreadable");
+  EXPECT_EQ(Preferences(files).GetString("record"), "new");
+}
+
+TEST(Preferences, SurvivesTheFailureOfEachFileOperationAndTriesAgain) {
+  int call = 0;
+  for (bool hasFailed = true; hasFailed; ++call) {
+    SCOPED_TRACE(call);
+    const TemporaryFolder folder;
+    StoreStage(folder, 1);
+    FaultyFolder files(folder.Path(), call, [] { errno = ENOSPC; });
+    Preferences preferences(files);
+    preferences.SetInt("stage", 2);
+    const bool isFlushed = preferences.Flush();
+    hasFailed = files.HasFailed();
+
+    const Preferences reopened(files);
+    EXPECT_FALSE(reopened.WasDamaged());
+    EXPECT_TRUE(reopened.GetInt("stage") == 2 || (reopened.GetInt("stage") == 1 && !isFlushed));
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_EQ(Preferences(files).GetInt("stage"), 2);
+  }
+  EXPECT_GT(call, 5);
+}
+
+TEST(Preferences, SurvivesAKillAtEachFileOperation) {
+  int call = 0;
+  for (bool wasKilled = true; wasKilled; ++call) {
+    SCOPED_TRACE(call);
+    const TemporaryFolder folder;
+    StoreStage(folder, 1);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      FaultyFolder files(folder.Path(), call, [] { raise(SIGKILL); });
+      FlushStage(files, 2);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    wasKilled = WIFSIGNALED(status);
+
+    const int stage = StoredStage(folder);
+    EXPECT_TRUE(stage == 2 || (stage == 1 && wasKilled)) << stage;
+    StoreStage(folder, 3);
+    EXPECT_EQ(StoredStage(folder), 3);
+  }
+  EXPECT_GT(call, 5);
+}
+
+TEST(FolderFiles, RefusesASecondCopyAndNamesThatLeaveTheFolder) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/made/on/demand";
+  {
+    FolderFiles files(path);
+    EXPECT_THROW(FolderFiles{path}, std::runtime_error);
+    for (const std::string& name : {std::string("../out"), std::string(".."), std::string(), std::string("a\0b", 3)}) {
+      EXPECT_FALSE(files.Write(name, "x") || files.Exists(name)) << name;
+    }
+  }
+  EXPECT_NO_THROW(FolderFiles{path});
+}
+
+}  // namespace
+}  // namespace brakkon
