@@ -39,6 +39,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
+  static bool IsRunning() { return current_ != nullptr; }
   static Engine& Current() { return *current_; }
 
   template <class T>

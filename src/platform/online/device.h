@@ -19,6 +19,9 @@ class Device {
   // Two letters in either case, or the empty text when the country is not known.
   virtual std::string Country() const = 0;
 
+  // What stands between the whole part of a number and its decimals.
+  virtual std::string DecimalSeparator() const { return "."; }
+
   // Unique to the installation, and at least 12 characters long.
   virtual std::string Identifier() = 0;
 

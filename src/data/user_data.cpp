@@ -1,0 +1,96 @@
+#include "data/user_data.h"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+#include "data/constants.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/storage/base64.h"
+#include "platform/storage/preferences.h"
+
+namespace brakkon {
+namespace {
+
+constexpr char kRecordKey[] = "GameData";
+
+// Ties the record's life to the running game's.
+struct RecordHolder : System {
+  ~RecordHolder() override { UserData::Instance = nullptr; }
+
+  UserData record;
+  bool isNoticeDue = false;
+};
+
+std::optional<UserData> TryDecode(const std::string& text, std::string_view description) {
+  try {
+    const std::optional<Bytes> bytes = DecodeBase64(text);
+    if (!bytes) throw std::runtime_error("it is not Base64");
+    return UserData::ByteArrayToObject(*bytes);
+  } catch (const std::runtime_error& error) {
+    Log("{} cannot be read: {}", description, error.what());
+    return std::nullopt;
+  }
+}
+
+// Keeps the unreadable record aside and gives the best one that is left.
+UserData Recover(Preferences& preferences) {
+  preferences.KeepAside(kRecordKey);
+  if (const auto text = preferences.GetBackupString(kRecordKey)) {
+    if (const auto backup = TryDecode(*text, "The backup's record")) {
+      Log("The unreadable record is kept aside; the game goes on from the backup");
+      return *backup;
+    }
+  }
+  Log("The unreadable record is kept aside; the game starts from the beginning");
+  UserData fresh;
+  fresh.InitializeData();
+  return fresh;
+}
+
+void Adopt(const UserData& record) {
+  *UserData::Instance = record;
+  UserData::Instance->Repair();
+  UserData::SaveData();
+}
+
+}  // namespace
+
+void UserData::LoadData() {
+  Preferences& preferences = *Outside().preferences;
+  auto& holder = Engine::Get<RecordHolder>();
+  Instance = &holder.record;
+  holder.isNoticeDue = preferences.WasDamaged();
+
+  const std::string text = preferences.GetString(kRecordKey);
+  if (text.empty()) {
+    Instance->InitializeData();
+    return;
+  }
+  Log("Data Exist");
+  const std::optional<UserData> stored = TryDecode(text, "The saved record");
+  if (!stored) holder.isNoticeDue = true;
+  Adopt(stored ? *stored : Recover(preferences));
+}
+
+void UserData::SaveData() {
+  Outside().preferences->SetString(kRecordKey, EncodeBase64(ObjectToByteArray(*Instance)));
+  Outside().preferences->Flush();
+}
+
+void UserData::OverwriteData(const Bytes& bytes) { Adopt(ByteArrayToObject(bytes)); }
+
+bool UserData::TakeUnreadableSaveNotice() { return std::exchange(Engine::Get<RecordHolder>().isNoticeDue, false); }
+
+void UserData::InitializeData() {
+  *this = {.currentStage = 1, .firstSubTankIndex = kNoSubTank, .secondSubTankIndex = kNoSubTank};
+  upgradeLevel.fill(1);
+  isTankUnlocked[TankType::Destroyer] = true;
+}
+
+int UserData::GetCurrentCycleAdViewCount() const {
+  return adViewCount - adCycleIndex * Constants::requiredAdViewForReward.back();
+}
+
+}  // namespace brakkon
