@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include "platform/audio/wave_file.h"
-#include "support/sound_folder.h"
+#include "platform/desktop/folders.h"
 
 namespace brakkon {
 namespace {
+
+std::string SoundFolder() { return FindResourceFolder() + "/sounds"; }
 
 // The step from the last sample back to the first must be no steeper than those around it. For a clip that plays once
 // this means that it starts and ends in silence.

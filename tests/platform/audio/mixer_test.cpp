@@ -8,6 +8,7 @@
 
 #include "platform/audio/wave_file.h"
 #include "platform/core/log.h"
+#include "support/temporary_folder.h"
 
 namespace brakkon {
 namespace {
@@ -18,20 +19,13 @@ constexpr float kTolerance = kLevel / 5;
 // Its clips hold one steady level, so the mixed level tells which voices play.
 class MixerTest : public testing::Test {
  protected:
-  ~MixerTest() override { std::filesystem::remove_all(folder_); }
-
-  static std::string NewFolder() {
-    std::string folder = testing::TempDir() + "brakkon-sounds-XXXXXX";
-    return mkdtemp(folder.data());
-  }
-
   AudioClip NewClip(ClipKind kind, float level = kLevel, float seconds = 1) {
     const std::string& name = names_.emplace_back(std::to_string(names_.size()));
     WriteWaveFile(PathOf(name), std::vector(static_cast<size_t>(seconds * kSampleRate), level), 1);
     return {name, seconds, kind};
   }
 
-  std::string PathOf(std::string_view name) const { return fmt::format("{}/{}.wav", folder_, name); }
+  std::string PathOf(std::string_view name) const { return fmt::format("{}/{}.wav", folder_.Path(), name); }
 
   VoiceId Play(const AudioClip& clip) {
     mixer_.Play(++lastId_, clip, 1, clip.IsLooping());
@@ -46,9 +40,9 @@ class MixerTest : public testing::Test {
 
   float LevelAfter(float seconds = 0.03f) { return Mix(seconds).back(); }
 
-  const std::string folder_ = NewFolder();
+  TemporaryFolder folder_;
   std::deque<std::string> names_;
-  Mixer mixer_{folder_};
+  Mixer mixer_{folder_.Path()};
   VoiceId lastId_ = 0;
 };
 
