@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
+
+namespace brakkon {
+
+// Spaces out a sound that many objects may ask for in the same moment.
+class ThrottledSound {
+ public:
+  AudioSource* source = nullptr;
+  // The least game time between two plays, in seconds.
+  float interval = 0.04f;
+
+  void Play() {
+    if (Time::Elapsed() <= silentUntil) return;
+    silentUntil = Time::Elapsed() + interval;
+    source->PlayOneShot();
+  }
+
+ private:
+  double silentUntil = -1;
+};
+
+}  // namespace brakkon
