@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace brakkon {
+
+class EnemyController;
+
+// What the three kinds of drone share: a chase that slows near its goal, and a gun that AttackSpeedUp quickens.
+// A drone is at work for as long as its object is active.
+class DroneController : public Component {
+ public:
+  void SetDisableDrone();
+
+ protected:
+  void Face(Vec3 point);
+  void Approach(Vec3 goal, float rate);
+  // Follows a point that goes round the tank: clockwise for a `sense` of 1, the other way for -1.
+  void CircleTank(float sense);
+  // Moves `angle` on by this frame's share of a turn and returns the point at that angle from `center`.
+  Vec3 NextOrbitPoint(Vec3 center, float radius, float sense);
+  // True when the gun is ready, which starts the wait for the next shot.
+  bool TakeShot(float attackCoolTime);
+  bool HasOpenTarget() const;
+
+  EnemyController* target = nullptr;
+  float damage = 0;
+  float currentAttackCoolTime = 0;
+
+ private:
+  float angle = 0;
+};
+
+}  // namespace brakkon

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace brakkon {
+
+class LightningShieldController;
+class ParticleSystem;
+class ShieldController;
+
+// Rides on the tank being driven and carries its two shields and the effects of its three timed buffs.
+class TankBuffController : public Component {
+ public:
+  ShieldController* Shield = nullptr;
+  LightningShieldController* LightningShield = nullptr;
+
+  ParticleSystem* FrenzyFx = nullptr;
+  ParticleSystem* RampageFx = nullptr;
+  ParticleSystem* EscapeSystemFx = nullptr;
+
+  void SetTarget(Object& target);
+  // Switches off both shields and all three effects.
+  void Clear();
+
+  void Awake() override;
+  void Start() override { Clear(); }
+};
+
+}  // namespace brakkon
