@@ -9,7 +9,8 @@ namespace brakkon {
 
 enum class AdEvent { Loaded, FailedToLoad, Opening, Started, Rewarded, Closed, LeavingApplication };
 
-// A slot that loads and shows one full-screen ad at a time. A destroyed slot reports nothing more.
+// A slot that loads and shows one full-screen ad at a time. A destroyed slot reports nothing more; its own
+// listener may destroy it.
 class Ad {
  public:
   // The message says why a load failed.
