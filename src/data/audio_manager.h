@@ -34,6 +34,9 @@ class AudioManager : public Component, public Singleton<AudioManager> {
   float bgmVolume = 1;
 
  private:
+  // The tracks belong to a scene, and go when it does.
+  std::vector<AudioSource*> Tracks() const;
+
   std::vector<Handle<AudioSource>> bgmList;
 };
 

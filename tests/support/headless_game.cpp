@@ -9,6 +9,7 @@
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/online/answer_queue.h"
 #include "platform/storage/folder_files.h"
+#include "scenes/scenes.h"
 #include "support/memory_files.h"
 
 namespace brakkon {
@@ -89,8 +90,9 @@ void HeadlessGame::Launch() {
                                               .audio = options_.audio,
                                               .textMeasurer = options_.textMeasurer});
   Engine::Get<Input>().screenSize = options_.screenSize;
+  RegisterScenes(*engine_);
   if (options_.onLaunch) options_.onLaunch();
-  if (options_.boot) throw std::logic_error("There is no start-up scene yet");
+  if (options_.boot) engine_->LoadScene(kStartupScene);
 }
 
 void HeadlessGame::Step(int frames, const std::function<void()>& draw) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <langinfo.h>
+#include <locale.h>
 
 #include <cstdlib>
 #include <random>
@@ -16,9 +18,19 @@ namespace {
 constexpr const char* kIdentifierFile = "installation_id";
 constexpr std::size_t kIdentifierLength = 32;
 
+// A point when the locale is not installed.
+std::string DecimalSeparatorOf(const std::string& localeName) {
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, localeName.c_str(), nullptr);
+  if (!locale) return ".";
+  std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+  freelocale(locale);
+  return separator;
+}
+
 }  // namespace
 
-DesktopDevice::DesktopDevice(Files& files, std::string_view localeName) : files_(files) {
+DesktopDevice::DesktopDevice(Files& files, std::string_view localeName)
+    : files_(files), decimalSeparator_(DecimalSeparatorOf(std::string(localeName))) {
   localeName = localeName.substr(0, localeName.find_first_of(".@"));
   const std::size_t separator = localeName.find('_');
   language_ = localeName.substr(0, separator);

@@ -20,6 +20,7 @@ class DesktopDevice : public Device {
   PlatformKind Kind() const override { return PlatformKind::Desktop; }
   std::string Locale() const override;
   std::string Country() const override { return country_; }
+  std::string DecimalSeparator() const override { return decimalSeparator_; }
   std::string Identifier() override;
   bool IsInstalled(const std::string&) const override { return false; }
   void OpenUrl(const std::string& url) override;
@@ -28,6 +29,7 @@ class DesktopDevice : public Device {
   Files& files_;
   std::string language_;
   std::string country_;
+  std::string decimalSeparator_;
   std::string identifier_;
 };
 

@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace brakkon {
+
+void BuildGameScene() {}
+
+}  // namespace brakkon

@@ -1,0 +1,203 @@
+#include "data/user_data.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <random>
+
+#include "data/nrbf/reader.h"
+#include "data/nrbf/writer.h"
+#include "platform/storage/base64.h"
+#include "support/fixtures.h"
+#include "support/headless_game.h"
+
+namespace brakkon {
+namespace {
+
+std::string FixtureText(const std::string& name) { return Resources(FixturePath("records")).ReadText(name + ".b64"); }
+
+Bytes FixtureBytes(const std::string& name) { return DecodeBase64(FixtureText(name)).value(); }
+
+Bytes RecordWith(std::vector<nrbf::Field> fields) {
+  return nrbf::Write({.className = "UserData", .fields = std::move(fields)}, "Brakkon");
+}
+
+UserData FirstLaunchRecord() {
+  UserData record;
+  record.InitializeData();
+  return record;
+}
+
+UserData CurrentFixtureRecord() {
+  return {.unlimitGold = UnlimitInt(48.25f, 1),
+          .gem = 215,
+          .gear = 37,
+          .currentStage = 9,
+          .upgradeLevel = {21, 24, 12},
+          .isTankUnlocked = {true, true, true, false, true},
+          .selectedTankIndex = 1,
+          .firstSubTankIndex = 2,
+          .secondSubTankIndex = -1,
+          .isFirstSlotUnlock = true,
+          .remainDoubleTime = 412.5f,
+          .adViewCount = 57,
+          .adCycleIndex = 1,
+          .specialModeClearCount = 4,
+          .isAdViewRewardGet = {true},
+          .isStageRewardGet = {true},
+          .firstGameOverStageIndex = 3,
+          .talentLevelList = {1, 0, 0, 1, 1, 0, 0, 1},
+          .rouletteCount = 4};
+}
+
+class UserDataTest : public testing::Test {
+ protected:
+  UserDataTest() { UserData::LoadData(); }
+
+  const UserData& Relaunch() {
+    game.Restart();
+    UserData::LoadData();
+    return *UserData::Instance;
+  }
+
+  const UserData& LaunchOn(const std::string& text) {
+    game.GetPreferences().SetString("GameData", text);
+    return Relaunch();
+  }
+
+  HeadlessGame game;
+};
+
+TEST_F(UserDataTest, AFirstLaunchStoresNothingAndASaveSurvivesAKill) {
+  EXPECT_EQ(*UserData::Instance, FirstLaunchRecord());
+  EXPECT_FALSE(game.GetPreferences().HasKey("GameData"));
+
+  *UserData::Instance = CurrentFixtureRecord();
+  UserData::SaveData();
+  game.Restart(HeadlessGame::Ending::Kill);
+  UserData::LoadData();
+  EXPECT_EQ(*UserData::Instance, CurrentFixtureRecord());
+  EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+}
+
+TEST_F(UserDataTest, ReadsAPeersRecordsAndSkipsWhatItDoesNotKnow) {
+  EXPECT_EQ(LaunchOn(FixtureText("current")), CurrentFixtureRecord());
+  EXPECT_EQ(LaunchOn(FixtureText("unknown_members")), CurrentFixtureRecord());
+  EXPECT_EQ(UserData::ByteArrayToObject(FixtureBytes("nested_members")), (UserData{.gem = 215, .currentStage = 9}));
+}
+
+TEST_F(UserDataTest, WritesTheBytesThatThePeerWrites) {
+  // The peer's talent array has room for sixteen; ours has none to spare.
+  Bytes expected = FixtureBytes("current");
+  const auto end = expected.end() - 1;
+  *(end - 16 * sizeof(int) - 1 - sizeof(int)) = kTalentCount;
+  expected.erase(end - 4 * sizeof(int), end);
+  EXPECT_EQ(UserData::ObjectToByteArray(CurrentFixtureRecord()), expected);
+}
+
+TEST_F(UserDataTest, AnEarlyRecordIsBroughtUpToDateAndSaved) {
+  const UserData record = LaunchOn(FixtureText("early_version"));
+  EXPECT_EQ(record.unlimitGold, UnlimitInt(1234));
+  EXPECT_EQ(record.gold, 0);
+  EXPECT_EQ(record.isTankUnlocked, CurrentFixtureRecord().isTankUnlocked);
+  EXPECT_TRUE(game.Logged("Talent List is Null"));
+  EXPECT_EQ(game.GetPreferences().GetString("GameData"), EncodeBase64(UserData::ObjectToByteArray(record)));
+
+  UserData::OverwriteData(RecordWith({{"gold", -5}}));
+  EXPECT_EQ(UserData::Instance->unlimitGold.StrValue(), "2.1 b");
+}
+
+TEST_F(UserDataTest, StagesGrantTheirUnlocksOnlyOnceCleared) {
+  for (int stage : {5, 6, 8, 9}) {
+    UserData::OverwriteData(
+        RecordWith({{"currentStage", stage}, {"firstSubTankIndex", 2}, {"isSecondSlotUnlock", true}}));
+    const UserData& record = *UserData::Instance;
+    EXPECT_EQ(record.isFirstSlotUnlock, stage >= 6);
+    EXPECT_EQ(record.isTankUnlocked[TankType::Mammoth], stage >= 9);
+    EXPECT_EQ(record.firstSubTankIndex, UserData::kNoSubTank);
+    EXPECT_FALSE(record.isSecondSlotUnlock);
+  }
+}
+
+TEST_F(UserDataTest, UnsoundValuesAreRepairedAndTheRestIsKept) {
+  UserData::OverwriteData(RecordWith({}));
+  EXPECT_EQ(*UserData::Instance, FirstLaunchRecord());
+
+  UserData record = CurrentFixtureRecord();
+  record.unlimitGold.number = record.remainDoubleTime = NAN;
+  record.selectedTankIndex = record.firstSubTankIndex = kTankCount;
+  record.upgradeLevel = {-3, INT_MAX, 12};
+  record.adCycleIndex = INT_MAX;
+  UserData::OverwriteData(UserData::ObjectToByteArray(record));
+
+  record.unlimitGold = UnlimitInt::Zero;
+  record.remainDoubleTime = 0;
+  record.selectedTankIndex = 0;
+  record.firstSubTankIndex = UserData::kNoSubTank;
+  record.upgradeLevel = {1, 100'000, 12};
+  record.adCycleIndex = 10'000'000;
+  EXPECT_EQ(*UserData::Instance, record);
+}
+
+TEST_F(UserDataTest, AnOverwriteWithoutARecordChangesNothing) {
+  for (const Bytes& bytes : {Bytes(), FixtureBytes("other_class"), RecordWith({{"currentStage", 7}, {"gem", 1.5f}})}) {
+    EXPECT_THROW(UserData::OverwriteData(bytes), std::runtime_error);
+  }
+  EXPECT_EQ(*UserData::Instance, FirstLaunchRecord());
+}
+
+TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
+  EXPECT_EQ(LaunchOn("not a record"), FirstLaunchRecord());
+  EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+
+  LaunchOn(FixtureText("current"));
+  EXPECT_EQ(LaunchOn(FixtureText("other_class")), CurrentFixtureRecord());
+  EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+  EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+
+  EXPECT_EQ(Relaunch(), CurrentFixtureRecord());
+  EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+}
+
+TEST_F(UserDataTest, DamagedStreamsGiveARecordOrAnError) {
+  std::mt19937 random(1);
+  for (const char* name : {"current", "nested_members"}) {
+    const Bytes whole = FixtureBytes(name);
+    for (auto end = whole.begin(); end != whole.end(); ++end) {
+      EXPECT_THROW(UserData::ByteArrayToObject(Bytes(whole.begin(), end)), nrbf::FormatError);
+    }
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+      Bytes damaged = whole;
+      // Small values are the format's tags, so they lead the reader down the most paths.
+      for (int i = 0; i <= attempt % 3; ++i) damaged[random() % damaged.size()] = random() % (attempt % 2 ? 256 : 18);
+      try {
+        UserData::ByteArrayToObject(damaged).Repair();
+      } catch (const nrbf::FormatError&) {
+      }
+    }
+  }
+}
+
+TEST(Nrbf, EndlessNestingIsAnErrorNotAStackOverflow) {
+  Bytes bytes = {0, 1, 0, 0, 0, 255, 255, 255, 255, 1, 0, 0, 0, 0, 0, 0, 0};
+  // Arrays of one object, each holding the next.
+  for (int id = 1; id < 1 << 18; ++id) {
+    for (int byte : {16, id, id >> 8, id >> 16, 0, 1, 0, 0, 0}) bytes.push_back(static_cast<std::uint8_t>(byte));
+  }
+  EXPECT_THAT([&] { nrbf::Read(bytes); }, testing::ThrowsMessage<nrbf::FormatError>(testing::HasSubstr("deep")));
+}
+
+TEST_F(UserDataTest, UnreadablePreferencesCountAsMissing) {
+  Preferences& preferences = game.GetPreferences();
+  for (const char* key : {"OfflineTime", "FreeGemAdTime", "FreeUpgradeTime"}) preferences.SetString(key, "yesterday");
+  preferences.SetInt("SpecialModeAbility_1", ToIndex(AbilityType::Count));
+
+  EXPECT_EQ(UserData::GetOfflineTime(), DateTime::Today().AddDays(5));
+  EXPECT_EQ(UserData::GetFreeGemAdTime(), DateTime::Today().AddDays(-3));
+  EXPECT_EQ(UserData::GetFreeUpgradeTime(), DateTime::Now().AddMinutes(15));
+  EXPECT_EQ(preferences.GetString("FreeUpgradeTime"), "2026/03/02 12:15:00");
+  EXPECT_EQ(UserData::GetSpecialModeAbility(1), AbilityType::MultiShot);
+}
+
+}  // namespace
+}  // namespace brakkon
