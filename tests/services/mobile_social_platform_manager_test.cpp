@@ -1,0 +1,79 @@
+#include "services/mobile_social_platform_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/headless_game.h"
+
+namespace brakkon {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+// What a callback was told, and at which whole second.
+using Answers = std::vector<std::pair<bool, long>>;
+
+MobileSocialPlatformManager& Manager() { return MobileSocialPlatformManager::Instance(); }
+
+void Authenticate(Answers& answers) {
+  Manager().Authenticate([&](bool success) { answers.emplace_back(success, std::lround(Time::Elapsed())); });
+}
+
+TEST(MobileSocialPlatformManager, SignInReportsTheAnswerAndTheTimeOut) {
+  const std::pair<Reply, Answers> kCases[] = {
+      {{.delay = 1}, {{true, 1}}},
+      {{.succeeds = false, .delay = 1}, {{false, 1}, {false, 5}}},
+      {{.delay = 7}, {{false, 5}, {true, 7}}},
+      {kNeverAnswered, {{false, 5}}},
+  };
+  for (const auto& [reply, expected] : kCases) {
+    HeadlessGame game({.platform = PlatformKind::Android, .scripts = {.signIn = reply}});
+    Answers answers;
+    Authenticate(answers);
+    game.Run(20);
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(Manager().IsAuthenticated(), reply.succeeds);
+  }
+}
+
+TEST(MobileSocialPlatformManager, AnEarlierTimeOutReportsToTheLatestCallback) {
+  HeadlessGame game({.platform = PlatformKind::Android, .scripts = {.signIn = kNeverAnswered}});
+  Answers first;
+  Answers second;
+  Authenticate(first);
+  game.Run(2);
+  Authenticate(second);
+  game.Run(20);
+  EXPECT_THAT(first, IsEmpty());
+  EXPECT_THAT(second, ElementsAre(Pair(false, 5), Pair(false, 7)));
+}
+
+TEST(MobileSocialPlatformManager, TheDesktopProfileKeepsWhatIsReportedWhileSignedIn) {
+  HeadlessGame game;
+  std::optional<bool> wasAccepted;
+  Manager().ReportScore(99, "stage", [&](bool success) { wasAccepted = success; });
+  Manager().Authenticate({});
+  game.Step();
+  EXPECT_EQ(wasAccepted, false);
+
+  Manager().ReportScore(12, "stage");
+  Manager().ReportScore(7, "stage");
+  Manager().ReportBeatenBosses(3);
+  game.Restart(HeadlessGame::Ending::Kill);
+
+  const LocalProfile& profile = game.GetGameServices().Profile();
+  EXPECT_TRUE(Manager().IsAuthenticated());
+  EXPECT_THAT(profile.bestScores, ElementsAre(Pair("stage", 12)));
+  EXPECT_THAT(profile.achievements,
+              testing::UnorderedElementsAre(game.settings.dashAchievementId, game.settings.cubeShooterAchievementId,
+                                            game.settings.chaserAchievementId));
+  Manager().ReportBeatenBosses(200);
+  EXPECT_EQ(profile.achievements.size(), 8u);
+}
+
+}  // namespace
+}  // namespace brakkon
