@@ -7,6 +7,7 @@
 #include "data/utility.h"
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
+#include "platform/graphics/text_style.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/xml.h"
@@ -55,6 +56,7 @@ void LocalizationParsingManager::ParsingXmlLocalizationFile() {
 
   const XmlElement root = ParseXml(resources.ReadText(path), path);
   if (root.children.empty()) throw std::runtime_error(fmt::format("{}: <{}> holds no texts", path, root.name));
+  SetTextLanguage(languageCode[currentLanguage]);
   localXmlDic.clear();
   for (const XmlElement& entry : root.children.front().children) {
     if (!localXmlDic.emplace(entry.name, entry.text).second) Log("{}: the key {} is repeated", path, entry.name);
