@@ -6,7 +6,7 @@
 
 namespace brakkon {
 
-class Light;
+class DirectionalLight;
 
 // The light at one hour of the day.
 struct LightInfo {
@@ -23,7 +23,7 @@ class DayNightController : public Component {
   enum class DayNightTestMode { DayNightFix, CustomMinuteCycle };
   enum class DayNightState { Day, Night };
 
-  Light* dirLight = nullptr;
+  DirectionalLight* dirLight = nullptr;
   LightInfo lightInfo_00;
   LightInfo lightInfo_06;
   LightInfo lightInfo_12;

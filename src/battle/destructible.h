@@ -4,12 +4,15 @@
 
 namespace brakkon {
 
-// A prop that is replaced by its broken version when it is tapped.
+// A prop that is replaced by its broken version when its collider, on its own object, is tapped.
 class destructible : public Component {
  public:
   Prefab destroyedVersion;
 
-  void Break();
+  void Update() override;
+
+ private:
+  bool IsTappedAt(Vec2 screenPoint) const;
 };
 
 }  // namespace brakkon

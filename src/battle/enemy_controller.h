@@ -82,6 +82,8 @@ class EnemyController : public Component {
   bool CanBeHurt() const { return IsEnabled && !GetIsInvincibility(); }
   // Counts the times it has entered the arena: a pooled cube that is met again with another count is a new enemy.
   int Life() const { return life; }
+  // Seconds since the last hit flash.
+  float TimeSinceHit() const { return static_cast<float>(Time::Elapsed() - hitTime); }
 
   void SetIsEnabled(bool isEnabled) { IsEnabled = isEnabled; }
   // Never cuts a longer paralysis short.
@@ -105,7 +107,7 @@ class EnemyController : public Component {
 
  protected:
   // What every kind does first. Activates and places the enemy, takes over the chance to split, the hit points, tier
-  // and direction, and clears all that an earlier life left: statuses, paralysis, invincibility, glow and tweens. The
+  // and direction, and clears all that an earlier life left: statuses, paralysis, invincibility, glow and timers. The
   // enemy is left disabled, at speed 0, with IsMove set and the chasing type Direction.
   void Appear(const EnemyInfo& info);
   // The summon flash on the floor and the glow, while the model grows from nothing to `size`. Sets EnemySize.
@@ -143,6 +145,7 @@ class EnemyController : public Component {
   Color baseColor;
   Color baseEmission = kBlack;
   RoutineId flash;
+  double hitTime = -1;
   int life = 0;
 };
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "battle/throttled_sound.h"
 #include "platform/core/component.h"
 
 namespace brakkon {
 
-class AudioSource;
 class ParticleSystem;
 
 // Holds the templates from which weapons, abilities and the tank make their objects, and plays the short effects of a
@@ -61,6 +61,8 @@ class FxManager : public Component, public Singleton<FxManager> {
   std::vector<Prefab> stagePrefab;
   int currentStageIndex = 0;
 
+  ThrottledSound enemyHitSfx;
+  ThrottledSound enemyCriticalHitSfx;
   AudioSource* tankExplosionSfx = nullptr;
   AudioSource* tankRepairSfx = nullptr;
 

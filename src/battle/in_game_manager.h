@@ -99,7 +99,10 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   // In the order in which they are registered with the sound manager.
   enum class Music { Lobby, Battle, Boss };
 
-  void EnterRun(RunPhase firstPhase);
+  // Leaves behind all that is pending for the run, or the stay in the lobby, that has just ended.
+  void MoveOn(RunPhase next);
+  // A callback that does nothing once the present run has ended.
+  Action InThisRun(Action action) const;
   void PlayMusic(Music music);
   void OpenFirstScreen();
   void OpenAbilityPick(Action onClosed = {});
@@ -108,6 +111,7 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   Routine LaunchWave();
   Routine FinishWave();
   void TakeBreak();
+  void CloseRunScreens();
   void ShowInterstitialIfDue();
 
   UnlimitInt TotalGold(int stage, const UnlimitInt& units) const;
@@ -117,12 +121,15 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   void SettleChallengeClear();
   bool RollExtraGoldWave() const;
   void UnlockStageRewards();
+  void OfferRevive(Action onDecline);
   void ShowGameOver(const UnlimitInt& runGold);
   void ShowChallengeFailure();
 
   Routine ExtraGoldModeStart();
+  void RunExtraGoldClock();
   void FinishExtraGoldMode();
   Routine ShowExtraGoldResult(UnlimitInt extraGold);
+  void ResetExtraGoldWave();
   void ResetGiftRoll();
 
   void ShowBackground();
