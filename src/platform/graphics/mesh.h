@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/color.h"
 
 namespace brakkon {
+
+struct MeshTopology;
 
 struct MeshVertex {
   Vec3 position;
@@ -24,6 +27,8 @@ struct Mesh {
   // A sphere around all of it.
   Vec3 center;
   float radius = 0;
+  // Worked out when the mesh is first drawn.
+  mutable std::shared_ptr<const MeshTopology> topology;
 };
 
 }  // namespace brakkon

@@ -93,8 +93,8 @@ class MeshBuilder {
   Mesh mesh_;
 };
 
-// The running game's mesh of that name, built on first use and kept until the engine ends. All that share a mesh
-// are drawn in one call, so put what moves together into one mesh, and whatever `build` depends on into the name.
+// The running game's mesh of that name, built on first use and kept until the engine ends. Put what moves together
+// into one mesh, and whatever `build` depends on into the name.
 const Mesh& SharedMesh(std::string_view name, const std::function<void(MeshBuilder&)>& build);
 
 }  // namespace brakkon

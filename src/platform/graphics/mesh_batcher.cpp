@@ -1,0 +1,169 @@
+#include "platform/graphics/mesh_batcher.h"
+
+namespace brakkon {
+namespace {
+
+// Steps are not noticed on an edge shorter than this many pixels, or between faces closer than this in colour.
+constexpr float kShortestEdge = 3;
+constexpr int kLeastContrast = 10;
+// An edge is drawn this many pixels' width nearer than it is, to get in front of the faces that it touches.
+constexpr float kEdgeLift = 2.5f;
+
+// Gives the vertices of one instance their colours.
+class Shader {
+ public:
+  Shader(const MeshInstance& instance, const SceneView& view) : view_(view), material_(instance.material) {
+    const glm::mat3 axes(instance.pose);
+    toWorldNormal_ = glm::transpose(glm::inverse(axes));
+    const float ratio = std::max(material_.emissionRatio, 0.0f);
+    emission_ = Rgb(material_.emissionColor) * (kRestingEmission + ratio * kEmissionGain);
+    flash_ = ratio / (ratio + kHalfFlashRatio);
+  }
+
+  Rgba8 Shade(const MeshVertex& vertex) {
+    // The corners of a flat face are alike and come in a row.
+    if (!last_ || vertex.normal != last_->normal || vertex.color != last_->color || vertex.glow != last_->glow ||
+        vertex.tint != last_->tint) {
+      lastColor_ = ToBytes(Compute(vertex));
+    }
+    last_ = &vertex;
+    return lastColor_;
+  }
+
+ private:
+  static constexpr float kRestingEmission = 0.3f;
+  static constexpr float kEmissionGain = 1.5f;
+  static constexpr float kHalfFlashRatio = 0.8f;
+  // Faces in the shade still differ a little by how far they are turned from the sun.
+  static constexpr float kShadeFalloff = 0.2f;
+  // Faces turned nearly straight to the sun, which are mostly bevels, catch a gleam.
+  static constexpr float kGleamCosine = 0.85f;
+  static constexpr float kGleam = 0.16f;
+
+  Vec4 Compute(const MeshVertex& vertex) const {
+    Vec3 color = Rgb(vertex.color) * glm::mix(kOne, Rgb(material_.color), vertex.tint);
+    if (material_.shading == Shading::Lit) {
+      const Vec3 normal = toWorldNormal_ * vertex.normal;
+      const float sun = glm::dot(normal, view_.toSun) / std::max(Length(normal), 1e-12f);
+      const Vec3 light = view_.ambient + (sun > 0 ? view_.sunlight : view_.ambient * kShadeFalloff) * sun;
+      const float gleam = normal.y * normal.y < 0.9f * SquaredLength(normal) ? std::max(sun - kGleamCosine, 0.0f) : 0;
+      color = glm::mix(color * light + view_.sunlight * (gleam * kGleam / (1 - kGleamCosine)), color, vertex.glow);
+    }
+    color = glm::mix(glm::min(color + emission_ * vertex.tint, kOne), kOne, flash_);
+    if (material_.IsSolid()) return {color, material_.receivesShadow ? 1 - vertex.glow : 1};
+    const float alpha = Clamp01(vertex.color.a * material_.color.a);
+    return {color * alpha, material_.shading == Shading::Alpha ? alpha : 0};
+  }
+
+  const SceneView& view_;
+  const Material& material_;
+  glm::mat3 toWorldNormal_;
+  Vec3 emission_;
+  float flash_;
+  const MeshVertex* last_ = nullptr;
+  Rgba8 lastColor_;
+};
+
+int Contrast(Rgba8 a, Rgba8 b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+}  // namespace
+
+void MeshBatcher::Add(const MeshInstance& instance, const SceneView& view) {
+  if (instance.material.IsSolid()) {
+    AddFaces(instance, view, instance.material.receivesShadow ? geometry_.ground : geometry_.solids);
+  } else {
+    AddFaces(instance, view, geometry_.effects);
+  }
+}
+
+template <class Vertex>
+void MeshBatcher::AddFaces(const MeshInstance& instance, const SceneView& view, Triangles<Vertex>& triangles) {
+  const Mesh& mesh = *instance.mesh;
+  const MeshTopology& topology = MeshTopology::Of(mesh);
+  const Mat4 toClip = view.viewProjection * instance.pose;
+  corners_.clear();
+  for (Vec3 corner : topology.corners) corners_.push_back(toClip * Vec4(corner, 1));
+  facing_.resize(topology.facets.size());
+  added_.assign(mesh.vertices.size(), kUnused);
+
+  const Vec3 eye = glm::inverse(glm::mat3(instance.pose)) * (view.eye - Vec3(instance.pose[3]));
+  Shader shader(instance, view);
+  for (size_t i = 0; i < topology.facets.size(); ++i) {
+    const MeshTopology::Facet& facet = topology.facets[i];
+    facing_[i] = glm::dot(facet.normal, eye) > facet.offset;
+    if (!facing_[i]) continue;
+    for (uint32_t index = facet.firstIndex; index < facet.endIndex; ++index) {
+      const uint32_t vertex = mesh.indices[index];
+      if (added_[vertex] == kUnused) {
+        added_[vertex] = triangles.vertices.size();
+        triangles.vertices.push_back({corners_[topology.cornerOf[vertex]], shader.Shade(mesh.vertices[vertex])});
+      }
+      triangles.indices.push_back(added_[vertex]);
+    }
+  }
+  AddEdges(instance, view, triangles.vertices);
+}
+
+template <class Vertex>
+void MeshBatcher::AddEdges(const MeshInstance& instance, const SceneView& view, const std::vector<Vertex>& vertices) {
+  const bool isMirrored = glm::determinant(glm::mat3(instance.pose)) < 0, isSolid = instance.material.IsSolid();
+  const auto end = [&](uint32_t vertex) {
+    SolidVertex point{vertices[added_[vertex]].position, vertices[added_[vertex]].color};
+    if (isSolid) point.color.a = UINT8_MAX;
+    return point;
+  };
+  for (const MeshTopology::Edge& edge : MeshTopology::Of(*instance.mesh).edges) {
+    const bool first = facing_[edge[0].facet];
+    const bool second = edge[1].facet != MeshTopology::kNoFacet && facing_[edge[1].facet];
+    if (!first && !second) continue;
+    const MeshTopology::EdgeSide& side = edge[first ? 0 : 1];
+    const SolidVertex from = end(side.from);
+    if (first && second && (!isSolid || Contrast(from.color, end(edge[1].to).color) < kLeastContrast)) continue;
+    AddEdge(from, end(side.to), isMirrored, view);
+  }
+}
+
+void MeshBatcher::AddEdge(SolidVertex from, SolidVertex to, bool isMirrored, const SceneView& view) {
+  Vec4 &a = from.position, &b = to.position;
+  if (std::min(a.w, b.w) < view.nearPlane) {
+    if (std::max(a.w, b.w) <= view.nearPlane) return;
+    (a.w < b.w ? a : b) = glm::mix(a, b, (view.nearPlane - a.w) / (b.w - a.w));
+  }
+  const Vec2 start = view.ToPixels(a), along = view.ToPixels(b) - start;
+  const float run = std::max(std::abs(along.x), std::abs(along.y));
+  if (run < kShortestEdge) return;
+
+  // A line covers one pixel in each row or column that it crosses, so distances are measured along those.
+  const Vec2 outwards = Vec2(-along.y, along.x) / (isMirrored ? -run : run);
+  const Vec2 shift = (std::abs(along.x) == run ? Vec2(0, outwards.y) : Vec2(outwards.x, 0)) / view.pixels;
+  const Vec3 coverage(-outwards, 1 + glm::dot(outwards, start));
+  const float nearer = 1 - kEdgeLift / view.PixelsPerUnit(1);
+  for (const SolidVertex& end : {from, to}) {
+    const float depth = end.position.w;
+    const Vec4 position(Vec2(end.position) + shift * depth, view.BufferDepth(depth * nearer) * depth, depth);
+    geometry_.edges.push_back({position, end.color, coverage});
+  }
+}
+
+void MeshBatcher::AddShadow(const MeshInstance& instance, const SceneView& view) {
+  const Mesh& mesh = *instance.mesh;
+  const MeshTopology& topology = MeshTopology::Of(mesh);
+  Triangles<Vec4>& shadows = geometry_.shadows;
+  const Mat4 toClip = view.viewProjection * view.toGround;
+  const auto first = static_cast<uint32_t>(shadows.vertices.size());
+  for (Vec3 corner : topology.corners) {
+    Vec4 world = instance.pose * Vec4(corner, 1);
+    world.y = std::max(world.y, 0.0f);
+    shadows.vertices.push_back(toClip * world);
+  }
+
+  const Vec3 toSun = glm::inverse(glm::mat3(instance.pose)) * view.toSun;
+  for (const MeshTopology::Facet& facet : topology.facets) {
+    if (glm::dot(facet.normal, toSun) <= 0) continue;
+    for (uint32_t index = facet.firstIndex; index < facet.endIndex; ++index) {
+      shadows.indices.push_back(first + topology.cornerOf[mesh.indices[index]]);
+    }
+  }
+}
+
+}  // namespace brakkon

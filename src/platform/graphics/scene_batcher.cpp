@@ -1,0 +1,123 @@
+#include "platform/graphics/scene_batcher.h"
+
+#include "platform/graphics/lighting.h"
+#include "platform/graphics/mesh_builder.h"
+#include "platform/graphics/mesh_renderer.h"
+
+namespace brakkon {
+namespace {
+
+constexpr float kBackgroundDepth = 0.999999f;
+// A pose that squashes a mesh into less than this share of its volume cannot be inverted.
+constexpr float kLeastVolume = 1e-12f;
+
+// What lies on the ground is under smoke, and light is over both.
+enum class ParticleLayer { Ground, Smoke, Light, None };
+
+ParticleLayer LayerOf(const ParticleSystem& system) {
+  const ParticleKind kind = system.options.kind;
+  if (system.onCanvas || kind == ParticleKind::Debris) return ParticleLayer::None;
+  if (kind == ParticleKind::GroundRing || kind == ParticleKind::GroundGlow) return ParticleLayer::Ground;
+  return kind == ParticleKind::Smoke ? ParticleLayer::Smoke : ParticleLayer::Light;
+}
+
+}  // namespace
+
+void SceneBatcher::BeginWithShadows(const SceneView& view) {
+  geometry_.shadows.Clear();
+  instances_.clear();
+  visible_.clear();
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    if (renderer->IsLive()) Consider({renderer->mesh, renderer->Owner().Matrix(), renderer->material}, view);
+  }
+  ConsiderDebris(view);
+}
+
+void SceneBatcher::Consider(const MeshInstance& instance, const SceneView& view) {
+  const glm::mat3 axes(instance.pose);
+  const Material& material = instance.material;
+  if (std::abs(glm::determinant(axes)) < kLeastVolume || (!material.IsSolid() && material.color.a <= 0)) return;
+  const Vec4 center = instance.pose * Vec4(instance.mesh->center, 1);
+  const float radius = instance.mesh->radius * std::max({Length(axes[0]), Length(axes[1]), Length(axes[2])});
+
+  const bool castsShadow = material.IsSolid() && material.castsShadow && !material.receivesShadow;
+  if (castsShadow && view.shadowStrength > 0 && center.y + radius > 0 &&
+      view.Sees(view.toGround * center, radius * (1 + Length(Vec3(view.toGround[1]))))) {
+    meshes_.AddShadow(instance, view);
+  }
+  if (!view.Sees(center, radius)) return;
+  // Solids go from near to far, which spares the hidden pixels; see-through things must go the other way.
+  const float depth = view.Depth(center);
+  visible_.push_back({material.IsSolid() ? depth : -depth, static_cast<uint32_t>(instances_.size())});
+  instances_.push_back(instance);
+}
+
+void SceneBatcher::ConsiderDebris(const SceneView& view) {
+  particles_.clear();
+  for (const ParticleSystem* system : ParticleSystem::Playing()) {
+    if (system->options.kind == ParticleKind::Debris && !system->onCanvas) system->AppendParticles(particles_);
+  }
+  const Mesh& cube = SharedMesh("DebrisParticle", [](MeshBuilder& b) { b.Box(kOne); });
+  for (const Particle& particle : particles_) {
+    Mat4 pose(glm::mat3_cast(Euler(particle.angle * Vec3(1, 0.7f, 0.3f))) * particle.size);
+    pose[3] = Vec4(particle.position, 1);
+    Consider({&cube, pose, {.color = particle.color, .emissionColor = particle.color * 0.4f}}, view);
+  }
+}
+
+void SceneBatcher::Finish(const SceneView& view) {
+  geometry_.solids.Clear();
+  geometry_.ground.Clear();
+  geometry_.edges.clear();
+  geometry_.effects.Clear();
+  std::ranges::stable_sort(visible_, {}, &Visible::order);
+  for (const Visible& visible : visible_) meshes_.Add(instances_[visible.instance], view);
+  AddBackground();
+
+  EffectBatcher effects(view, geometry_.effects);
+  AddParticles(effects);
+  AddRibbons(effects);
+  for (const Halo* halo : Halo::All()) {
+    if (!halo->IsLive()) continue;
+    const Object& object = halo->Owner();
+    const Vec3 forward = object.Matrix()[2];
+    effects.AddParticle({object.Position(), forward * halo->length, halo->size * object.WorldScale().x, 0, halo->color},
+                        {.kind = halo->kind, .stretch = 1});
+  }
+}
+
+void SceneBatcher::AddBackground() {
+  const Rgba8 color = ToBytes({Rgb(Engine::Get<Atmosphere>().background), 0});
+  for (Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    geometry_.ground.vertices.push_back({{corner, kBackgroundDepth, 1}, color});
+  }
+  geometry_.ground.CloseQuad();
+}
+
+void SceneBatcher::AddParticles(EffectBatcher& effects) {
+  for (ParticleLayer layer : {ParticleLayer::Ground, ParticleLayer::Smoke, ParticleLayer::Light}) {
+    for (const ParticleSystem* system : ParticleSystem::Playing()) {
+      if (LayerOf(*system) != layer) continue;
+      particles_.clear();
+      system->AppendParticles(particles_);
+      for (const Particle& particle : particles_) effects.AddParticle(particle, system->options);
+    }
+  }
+}
+
+void SceneBatcher::AddRibbons(EffectBatcher& effects) {
+  for (const TrailRenderer* trail : TrailRenderer::All()) {
+    if (!trail->IsLive()) continue;
+    points_.clear();
+    trail->AppendPoints(points_);
+    effects.AddRibbon(points_, trail->style);
+  }
+  for (const LineRenderer* line : LineRenderer::All()) {
+    if (!line->IsLive()) continue;
+    points_.clear();
+    for (Vec3 point : line->points) points_.push_back(line->local ? line->Owner().TransformPoint(point) : point);
+    effects.AddRibbon(points_, line->style);
+  }
+}
+
+}  // namespace brakkon
