@@ -14,6 +14,7 @@ class Button : public TouchTarget {
 
   void AddListener(Action listener) { listeners_.push_back(std::move(listener)); }
   void RemoveAllListeners() { listeners_.clear(); }
+  bool HasListeners() const { return !listeners_.empty(); }
 
   // A button that is not interactable still takes the touch, and does nothing.
   void SetInteractable(bool interactable);

@@ -1,0 +1,53 @@
+#pragma once
+
+namespace brakkon {
+
+// Every canvas of the game, lowest first. A screen lies above each one that can open it.
+enum class CanvasOrder {
+  StartUp,
+
+  // A run.
+  Sticks,
+  Indicators,
+  Hud,
+
+  Lobby,
+  SubTankSelect,
+  Showroom,
+
+  // Between waves and after the run.
+  AbilityPick,
+  StarterOffer,
+  GiftRoulette,
+  Revive,
+  StageClear,
+  GameOver,
+  ChallengeResult,
+  Pause,
+
+  // These earn or spend currency, so the bar stays in sight above them. A panel up to 560 high clears it.
+  Research,
+  GoldBoost,
+  Rewards,
+  Challenge,
+  Shop,
+  CurrencyBar,
+
+  GoldPack,
+  TalentInfo,
+  TankUnlock,
+  AbilityUnlock,
+  Settings,
+  Language,
+  Help,
+  Support,
+  OfflineEarnings,
+  Promotion,
+  Consent,
+  Terms,
+
+  Busy,
+  Dialog,
+};
+
+}  // namespace brakkon

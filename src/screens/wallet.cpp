@@ -1,0 +1,43 @@
+#include "screens/wallet.h"
+
+#include "data/user_data.h"
+#include "screens/gold_and_gem_ui_controller.h"
+#include "screens/popup_ui_controller.h"
+
+namespace brakkon {
+
+bool PayGems(int price, const GemPayment& payment) {
+  int& gem = UserData::Instance->gem;
+  if (gem < price) {
+    ShowNoGemsDialog(payment.beforeShop);
+    return false;
+  }
+  PlayClick();
+  if (payment.countsDown) {
+    AddGems(-price);
+  } else {
+    gem -= price;
+    GoldAndGemUIController::Instance->SetGemUI(gem);
+  }
+  return true;
+}
+
+void ShowNoGemsDialog(Action beforeShop) {
+  const auto visitShop = [beforeShop = std::move(beforeShop)] { Call(beforeShop); };
+  PopupUIController::Instance->SetOnUI("Popup_nogems_title", "Popup_nogems_txt", "Button_Yes", visitShop)
+      .SetNegativeButton("Button_No");
+}
+
+void AddGems(int amount) {
+  int& gem = UserData::Instance->gem;
+  GoldAndGemUIController::Instance->PlayGemAction(gem, gem + amount);
+  gem += amount;
+}
+
+void AddGold(UnlimitInt amount) {
+  UnlimitInt& gold = UserData::Instance->unlimitGold;
+  GoldAndGemUIController::Instance->PlayGoldAction(gold, gold + amount);
+  gold += amount;
+}
+
+}  // namespace brakkon
