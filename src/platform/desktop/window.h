@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec2.hpp>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -9,6 +10,7 @@ namespace brakkon {
 struct WindowOptions {
   int width = 1280;
   int height = 720;
+  // A hidden window can do without a display.
   bool hidden = false;
 };
 
@@ -20,8 +22,13 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  glm::ivec2 Size() const;
   // Larger than the window's size on a high-DPI screen.
   glm::ivec2 PixelSize() const;
+  // Of the display that shows the window; 0 when it is unknown or frames do not wait for it.
+  int RefreshRate() const;
+
+  void SetIcon(std::string_view svg);
   void Present();
 
   SDL_Window* Native() const { return window_; }
@@ -32,6 +39,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool waitsForRefresh_ = false;
 };
 
 }  // namespace brakkon
