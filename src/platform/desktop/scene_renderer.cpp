@@ -63,7 +63,7 @@ void SceneRenderer::Pass::Bind() const {
 }
 
 SceneRenderer::Mask::Mask(glm::ivec2 pixels) : size(pixels) {
-  AllocateTexture(texture, getenv("RGBA") ? GL_RGBA8 : GL_R8, size.x, size.y);
+  AllocateTexture(texture, GL_R8, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
@@ -94,20 +94,32 @@ SceneRenderer::SceneRenderer()
   PositionAndColor<EffectVertex>();
   Attribute<EffectVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(EffectVertex, shape));
   Attribute<EffectVertex>(3, 2, GL_FLOAT, offsetof(EffectVertex, place));
-  glBindVertexArray(0);
+  WarmUp();
+}
+
+// Drivers finish compiling a shader when it first draws, which had better not be in the middle of a fight.
+void SceneRenderer::WarmUp() {
+  SceneGeometry geometry;
+  for (Vec4 corner : {Vec4(0, 0, 0, 1), Vec4(1, 0, 0, 1), Vec4(0, 1, 0, 1), Vec4(1, 1, 0, 1)}) {
+    geometry.shadows.vertices.push_back(corner);
+    geometry.solids.vertices.push_back({corner});
+    geometry.edges.push_back({corner});
+    geometry.effects.vertices.push_back({corner});
+  }
+  geometry.shadows.CloseQuad();
+  geometry.solids.CloseQuad();
+  geometry.effects.CloseQuad();
+  geometry.ground = geometry.solids;
+  DrawShadows(geometry, {});
+  DrawPicture(geometry, {});
 }
 
 void SceneRenderer::Draw(const SceneView& view) {
   drawCalls_ = 0;
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_BLEND);
-  glActiveTexture(GL_TEXTURE0);
-  glClearColor(0, 0, 0, 1);
   batcher_.BeginWithShadows(view);
   DrawShadows(batcher_.Geometry(), view);
   batcher_.Finish(view);
   DrawPicture(batcher_.Geometry(), view);
-  glBindVertexArray(0);
 }
 
 template <class Vertex>
@@ -124,6 +136,8 @@ void SceneRenderer::DrawShadows(const SceneGeometry& geometry, const SceneView& 
     sharpMask_.emplace(MaskSize(view, kSharpMaskRows));
     softMask_.emplace(MaskSize(view, kSoftMaskRows));
   }
+  glDisable(GL_BLEND);
+  glClearColor(0, 0, 0, 1);
   sharpMask_->BeginDrawing();
   shadows_.Bind();
   DrawTriangles(geometry.shadows);
@@ -161,7 +175,7 @@ void SceneRenderer::DrawPicture(const SceneGeometry& geometry, const SceneView& 
   edges_.Bind();
   SetAtmosphere(edges_.program, view);
   Upload(GL_ARRAY_BUFFER, geometry.edges);
-  if (!getenv("NOEDGE")) glDrawArrays(GL_LINES, 0, geometry.edges.size());
+  glDrawArrays(GL_LINES, 0, geometry.edges.size());
   ++drawCalls_;
 
   effects_.Bind();
@@ -169,6 +183,7 @@ void SceneRenderer::DrawPicture(const SceneGeometry& geometry, const SceneView& 
 
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
 }
 
 }  // namespace brakkon

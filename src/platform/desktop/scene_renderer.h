@@ -12,6 +12,7 @@ namespace brakkon {
 // instead of by multisampling or a pass over the whole picture.
 class SceneRenderer {
  public:
+  // Needs a current GL context and a running engine.
   SceneRenderer();
 
   void Draw(const SceneView& view);

@@ -6,6 +6,7 @@ namespace brakkon {
 
 // What holds for the whole of one picture: the camera's view and the light.
 struct SceneView {
+  SceneView() = default;
   SceneView(const Camera& camera, Vec2 pixelSize);
 
   Vec4 Project(Vec3 world) const { return viewProjection * Vec4(world, 1); }
@@ -22,15 +23,15 @@ struct SceneView {
   // What multiplies the colour of level ground in full shadow.
   Vec3 ShadowTint() const;
 
-  Vec2 pixels;
+  Vec2 pixels{16, 9};
   Vec2 halfView;
   Mat4 viewProjection;
   Vec3 eye;
   Vec3 right;
   Vec3 up;
   Vec3 forward;
-  float nearPlane;
-  float farPlane;
+  float nearPlane = 0;
+  float farPlane = 0;
 
   Vec3 ambient;
   // What a face gets on top of that when it is turned straight to the sun.

@@ -7,6 +7,9 @@
 
 namespace brakkon {
 
+class Painter;
+struct SceneView;
+
 // A bold, outlined label centred on its object. It stands upright, over the scene and under the interface.
 class WorldText : public Component, public Listed<WorldText> {
  public:
@@ -18,5 +21,8 @@ class WorldText : public Component, public Listed<WorldText> {
   Color color = kWhite;
   Color outlineColor = Hex(0x10142a);
 };
+
+// Draws the live ones, far to near.
+void DrawWorldTexts(const SceneView& view, Painter& painter);
 
 }  // namespace brakkon
