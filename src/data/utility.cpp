@@ -15,6 +15,9 @@ namespace {
 constexpr int kSignificantDigits = 7;
 constexpr int kSmallestPlainExponent = -4;
 constexpr int kDaysBackWithoutDate = 10;
+// Thai devices write the year of the Buddhist era.
+constexpr int kBuddhistEraLead = 543;
+constexpr int kFirstBuddhistYear = 2000 + kBuddhistEraLead;
 
 // A float's magnitude in seven significant digits, the first of which counts 10^exponent.
 struct Decimal {
@@ -100,6 +103,7 @@ std::optional<DateTime> TryParseDateTime(std::string_view timeString) {
   std::sscanf(text.c_str(), "%4d%*[-/. ]%2d%*[-/. ]%2d %2d%*[:.]%2d%*[:.]%2d%n", &f.year, &f.month, &f.day, &f.hour,
               &f.minute, &f.second, &length);
   if (length == 0 || length != std::ssize(text)) return std::nullopt;
+  if (f.year >= kFirstBuddhistYear) f.year -= kBuddhistEraLead;
   return DateTime::FromFields(f);
 }
 

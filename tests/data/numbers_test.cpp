@@ -80,8 +80,8 @@ TEST(Utility, DatesAreLocalAndReadInAnyCulturesSeparators) {
   EXPECT_EQ(Utility::DateTimeToString(DateTime::Now()), "2026/03/03 01:00:00");
   EXPECT_EQ(Utility::GetCountdownString(DateTime::Today().AddDays(1) - DateTime::Now().AddSeconds(1)), "22:59:59");
 
-  for (const char* text :
-       {"2024/02/29 21:05:09", "2024-02-29 21:05:09", "2024.02.29 21.05.09", "2024. 02. 29 21:05:09"}) {
+  for (const char* text : {"2024/02/29 21:05:09", "2024-02-29 21:05:09", "2567/02/29 21:05:09", "2024.02.29 21.05.09",
+                           "2024. 02. 29 21:05:09"}) {
     EXPECT_EQ(Utility::DateTimeToString(Utility::StringToDateTime(text)), "2024/02/29 21:05:09") << text;
   }
   for (const char* text : {"", "soon", "2023/02/29 21:05:09", "2024/02/29 24:00:00", "2024/02/29 21:05:09 PM"}) {

@@ -148,6 +148,7 @@ TEST_F(UserDataTest, AnOverwriteWithoutARecordChangesNothing) {
 
 TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
   EXPECT_EQ(LaunchOn("not a record"), FirstLaunchRecord());
+  EXPECT_EQ(game.GetFiles().Read("GameData.damaged-1"), "not a record");
   EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
 
   LaunchOn(FixtureText("current"));
