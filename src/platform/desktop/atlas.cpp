@@ -23,20 +23,23 @@ const Atlas::Region* Atlas::Find(const Key& key) const {
   return found == regions_.end() ? nullptr : &found->second;
 }
 
-const Atlas::Region* Atlas::Add(const Key& key, const Raster& raster) {
-  if (raster.texels.empty()) return &regions_[key];
+const Atlas::Region* Atlas::Add(const Key& key, glm::ivec2 size, glm::ivec2 corner) {
+  if (size.x == 0 || size.y == 0) return &regions_[key];
   // A clear texel all round keeps the filter from reading the neighbours.
-  const glm::ivec2 size = raster.size + 2;
-  const std::optional<glm::ivec2> place = Reserve(size);
-  if (!place) return nullptr;
+  const std::optional<glm::ivec2> place = Reserve(size + 2);
+  return place ? &(regions_[key] = {*place + 1, size, corner}) : nullptr;
+}
 
+void Atlas::Fill(const Region& region, const Raster& raster) {
+  if (region.size == Vec2(0)) return;
+  const glm::ivec2 place = region.position - 1.0f;
+  const glm::ivec2 size = region.size + 2.0f;
   std::vector<Texel> framed(size.x * size.y, Texel(0));
   for (int y = 0; y < raster.size.y; ++y) {
     std::copy_n(&raster.texels[y * raster.size.x], raster.size.x, &framed[(y + 1) * size.x + 1]);
   }
   glBindTexture(GL_TEXTURE_2D, *texture_);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, place->x, place->y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
-  return &(regions_[key] = {*place + 1, raster.size, raster.corner});
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, framed.data());
 }
 
 void Atlas::Clear() {

@@ -35,8 +35,9 @@ class Atlas {
   Atlas();
 
   const Region* Find(const Key& key) const;
-  // Null when there is no room.
-  const Region* Add(const Key& key, const Raster& raster);
+  // Sets room aside for a picture; null when there is none.
+  const Region* Add(const Key& key, glm::ivec2 size, glm::ivec2 corner);
+  void Fill(const Region& region, const Raster& raster);
 
   void Clear();
   // Clears it too. There is only one larger size.

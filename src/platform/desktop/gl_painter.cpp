@@ -46,8 +46,14 @@ bool GlPainter::IsAtRest(const Affine& transform, float scale) {
 }
 
 const Atlas::Region& GlPainter::Store(const Atlas::Key& key, const Raster& raster) {
+  const Atlas::Region& region = MakeRoom(key, raster.size, raster.corner);
+  atlas_.Fill(region, raster);
+  return region;
+}
+
+const Atlas::Region& GlPainter::MakeRoom(const Atlas::Key& key, glm::ivec2 size, glm::ivec2 corner) {
   ++rasterCount_;
-  if (const Atlas::Region* region = atlas_.Add(key, raster)) return *region;
+  if (const Atlas::Region* region = atlas_.Add(key, size, corner)) return *region;
   Flush();
   if (lastOverflow_ && frame_ - *lastOverflow_ <= kThrashingFrames) {
     atlas_.Enlarge();
@@ -55,8 +61,14 @@ const Atlas::Region& GlPainter::Store(const Atlas::Key& key, const Raster& raste
     atlas_.Clear();
   }
   lastOverflow_ = frame_;
-  const Atlas::Region* region = atlas_.Add(key, raster);
-  return region ? *region : *atlas_.Add(key, {});
+  const Atlas::Region* region = atlas_.Add(key, size, corner);
+  return region ? *region : *atlas_.Add(key, {}, {});
+}
+
+void GlPainter::Flush() {
+  for (auto& [region, raster] : pendingPictures_) atlas_.Fill(region, raster.get());
+  pendingPictures_.clear();
+  batch_.Flush(atlas_.Texture(), atlas_.Side());
 }
 
 void GlPainter::AddQuad(const Affine& transform, const Rect& rect, const Atlas::Region& region, Texel color,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,7 +72,8 @@ class GlPainter : public Painter {
     return known ? *known : Store(key, rasterise());
   }
   const Atlas::Region& Store(const Atlas::Key& key, const Raster& raster);
-  void Flush() { batch_.Flush(atlas_.Texture(), atlas_.Side()); }
+  const Atlas::Region& MakeRoom(const Atlas::Key& key, glm::ivec2 size, glm::ivec2 corner = {});
+  void Flush();
   // Shows the part of the region that `part` picks from the unit square, at the same part of `rect`.
   void AddQuad(const Affine& transform, const Rect& rect, const Atlas::Region& region, Texel color,
                const std::array<Vec2, 4>& part = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
@@ -79,6 +81,7 @@ class GlPainter : public Painter {
   void DrawSlices(const Affine& transform, const Rect& rect, CornerShape shape, const Gradient& gradient);
 
   glm::ivec2 ChooseRasterSize(Picture& picture, Vec2 shownSize);
+  const Atlas::Region& ObtainPicture(const Picture& picture, glm::ivec2 size, bool greyed);
   void DrawPicture(const Affine& transform, Rect rect, Picture& picture, const SpriteStyle& style, Color color);
 
   void DrawGlyphs(const Affine& transform, const TextLayout& layout, int pixelsPerEm, float outline, Color color);
@@ -89,6 +92,8 @@ class GlPainter : public Painter {
   QuadBatch batch_;
   std::map<std::string, Picture, std::less<>> sprites_;
   std::map<const Bitmap*, Picture> bitmaps_;
+  // A screen's new pictures are rasterised side by side, and waited for only when the batch is drawn.
+  std::vector<std::pair<Atlas::Region, std::future<Raster>>> pendingPictures_;
   // Where each line of the text being drawn starts.
   std::vector<Vec2> lineStarts_;
   glm::ivec2 screenSize_{0, 0};

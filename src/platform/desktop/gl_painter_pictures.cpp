@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kExactSizes = 6;
 constexpr float kMostReduction = 1.5f;
 constexpr float kSharedHeadroom = 1.25f;
+// Art is blown up further than this only as a glow or rays, which gain nothing from the time a larger raster takes.
+constexpr float kMostEnlargement = 3;
 
 // Where a hand that has turned clockwise from the top leaves the unit square.
 Vec2 OnUnitSquare(float turns) {
@@ -45,7 +47,7 @@ void GlPainter::DrawBitmap(const Affine& transform, const Rect& rect, const std:
 glm::ivec2 GlPainter::ChooseRasterSize(Picture& picture, Vec2 shownSize) {
   const float aspect = picture.size.x / picture.size.y;
   float widest = Atlas::kLongestSide * std::min(1.0f, aspect);
-  if (picture.svg.empty()) widest = std::min(widest, picture.size.x);
+  widest = std::min(widest, picture.size.x * (picture.svg.empty() ? 1 : kMostEnlargement * restingScale_));
   const auto limited = [&](float width) {
     return static_cast<int>(std::max(1.0f, std::min(std::round(width), widest)));
   };
@@ -63,6 +65,19 @@ glm::ivec2 GlPainter::ChooseRasterSize(Picture& picture, Vec2 shownSize) {
   return {width, std::max(1.0f, std::round(width / aspect))};
 }
 
+const Atlas::Region& GlPainter::ObtainPicture(const Picture& picture, glm::ivec2 size, bool greyed) {
+  const Atlas::Key key{Atlas::Kind::Picture, {picture.id, size, greyed}};
+  if (const Atlas::Region* known = atlas_.Find(key)) return *known;
+  const Atlas::Region& region = MakeRoom(key, size);
+  const auto rasterise = [svg = picture.svg, bitmap = picture.bitmap.lock(), size, greyed] {
+    Raster raster = bitmap ? Reduce(*bitmap, size) : RasteriseSvg(svg, size);
+    if (greyed) TurnGrey(raster);
+    return raster;
+  };
+  pendingPictures_.emplace_back(region, std::async(rasterise));
+  return region;
+}
+
 void GlPainter::DrawPicture(const Affine& transform, Rect rect, Picture& picture, const SpriteStyle& style,
                             Color color) {
   if (rect.IsEmpty() || color.a <= 0 || !batch_.IsVisible(transform.Bounds(rect))) return;
@@ -72,11 +87,7 @@ void GlPainter::DrawPicture(const Affine& transform, Rect rect, Picture& picture
   }
   const Vec2 shownSize = rect.Size() * restingScale_;
   const glm::ivec2 size = ChooseRasterSize(picture, shownSize);
-  const Atlas::Region& region = Obtain({Atlas::Kind::Picture, {picture.id, size, style.greyed}}, [&] {
-    Raster raster = picture.svg.empty() ? Reduce(*picture.bitmap.lock(), size) : RasteriseSvg(picture.svg, size);
-    if (style.greyed) TurnGrey(raster);
-    return raster;
-  });
+  const Atlas::Region& region = ObtainPicture(picture, size, style.greyed);
 
   Affine toPixels = transform;
   if (IsAtRest(transform, restingScale_) && Length(shownSize - region.size) < 1) {

@@ -25,7 +25,8 @@ class PainterTest : public testing::Test {
   PainterTest() {
     resources.Replace("wide.svg", R"(<svg width="20" height="10"><rect width="20" height="5" fill="#f00"/>
                                      <rect y="5" width="20" height="5" fill="#00f"/></svg>)");
-    resources.Replace("disc.svg", R"(<svg width="10" height="10"><circle cx="5" cy="5" r="5" fill="#fff"/></svg>)");
+    resources.Replace("disc.svg",
+                      R"(<svg width="500" height="500"><circle cx="250" cy="250" r="250" fill="#fff"/></svg>)");
   }
 
   void Paint(const std::function<void()>& draw, Color background = kBlack) {
