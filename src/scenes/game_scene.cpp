@@ -1,7 +1,8 @@
 #include "scenes/scenes.h"
+#include "scenes/ui/shared_screens.h"
 
 namespace brakkon {
 
-void BuildGameScene() {}
+void BuildGameScene() { BuildSharedScreens(); }
 
 }  // namespace brakkon
