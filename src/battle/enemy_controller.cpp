@@ -143,7 +143,7 @@ bool EnemyController::SplitEnemy(Vec3 attackDir, float splitPer, int tier, float
   Vec3 hit = Normalize(Horizontal(attackDir));
   if (hit == kZero) hit = kForward;
   const Vec3 right{hit.z, 0, -hit.x};
-  for (const Vec3 side : {right, -right}) {
+  for (const Vec3& side : {right, -right}) {
     EnemyManager::Instance->CreateMonster({.splitPer = splitPer,
                                            .hp = stageMaxHp * kSplitHpShare,
                                            .tier = tier,
