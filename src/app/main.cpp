@@ -1,7 +1,19 @@
-#include "platform/core/engine.h"
-#include "platform/desktop/window.h"
+#include <cstdlib>
+#include <exception>
+
+#include "platform/core/log.h"
+#include "platform/desktop/game_loop.h"
+#include "scenes/scenes.h"
 
 int main() {
-  brakkon::Window window;
-  brakkon::Engine engine;
+  using namespace brakkon;
+  try {
+    GameLoop loop;
+    RegisterScenes(loop.GetEngine());
+    loop.GetEngine().LoadScene(kStartupScene);
+    loop.Run();
+  } catch (const std::exception& error) {
+    Log("Brakkon cannot run. {}", error.what());
+    return EXIT_FAILURE;
+  }
 }

@@ -1,0 +1,62 @@
+#include "platform/desktop/game_loop.h"
+
+#include <SDL.h>
+
+namespace brakkon {
+namespace {
+
+// A signal that reaches another thread does not end the wait for events, so the wait is cut up.
+constexpr int kMinimisedWaitMilliseconds = 250;
+
+}  // namespace
+
+GameLoop::GameLoop()
+    : mixer_(platform_.resources->FullPath("sounds")), renderer_(*platform_.resources), engine_(CompletePlatform()) {
+  window_.SetIcon(platform_.resources->ReadText("art/app_icon.svg"));
+  events_.SetSizes(window_.Size(), window_.PixelSize());
+}
+
+Platform GameLoop::CompletePlatform() {
+  platform_.audio = &mixer_;
+  platform_.textMeasurer = &renderer_.Measurer();
+  return platform_;
+}
+
+void GameLoop::Run() {
+  while (!engine_.QuitRequested()) {
+    const float seconds = pacer_.AwaitFrame(FramePeriod(engine_.targetFrameRate, window_.RefreshRate()));
+    TakeEvents();
+    if (events_.IsMinimised()) {
+      SleepWhileMinimised();
+      continue;
+    }
+    services_.Poll();
+    engine_.Step(seconds, [this] { renderer_.Draw(ScreenSize()); });
+    window_.Present();
+  }
+  SetInBackground(true);
+}
+
+void GameLoop::TakeEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) events_.Translate(event);
+  events_.SetSizes(window_.Size(), window_.PixelSize());
+}
+
+void GameLoop::SleepWhileMinimised() {
+  SetInBackground(true);
+  while (events_.IsMinimised()) {
+    if (engine_.QuitRequested()) return;
+    SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+    TakeEvents();
+  }
+  SetInBackground(false);
+  pacer_.Restart();
+}
+
+void GameLoop::SetInBackground(bool inBackground) {
+  engine_.SetInBackground(inBackground);
+  if (inBackground) platform_.preferences->Flush();
+  speaker_.SetSuspended(inBackground);
+}
+
+}  // namespace brakkon
