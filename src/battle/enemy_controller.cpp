@@ -137,11 +137,14 @@ void EnemyController::ChangeHp(float value, bool isFlicking) {
   if (isFlicking) HitFlicking();
 }
 
+Vec3 EnemyController::SplitAxis(Vec3 attackDir) {
+  const Vec3 level = Normalize(Horizontal(attackDir));
+  return level == kZero ? kForward : level;
+}
+
 bool EnemyController::SplitEnemy(Vec3 attackDir, float splitPer, int tier, float moveSpeed) {
   if (Tier < kSmallestSplittingTier || !Random().Chance(splitPer)) return false;
-  // The halves stay on the floor, also when the hit came from above or from nowhere.
-  Vec3 hit = Normalize(Horizontal(attackDir));
-  if (hit == kZero) hit = kForward;
+  const Vec3 hit = SplitAxis(attackDir);
   const Vec3 right{hit.z, 0, -hit.x};
   for (const Vec3& side : {right, -right}) {
     EnemyManager::Instance->CreateMonster({.splitPer = splitPer,

@@ -106,6 +106,9 @@ class EnemyController : public Component {
   void SetBurning(AbilityType ability);
 
  protected:
+  // A hit's direction in the ground plane, so that cubes split off stay on the floor; +z for one from above or nowhere.
+  static Vec3 SplitAxis(Vec3 attackDir);
+
   // What every kind does first. Activates and places the enemy, takes over the chance to split, the hit points, tier
   // and direction, and clears all that an earlier life left: statuses, paralysis, invincibility, glow and timers. The
   // enemy is left disabled, at speed 0, with IsMove set and the chasing type Direction.

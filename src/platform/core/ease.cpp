@@ -39,6 +39,8 @@ float Evaluate(Ease ease, float t) {
       return t * t * t;
     case Ease::OutCubic:
       return 1 - rest * rest * rest;
+    case Ease::InOutQuint:
+      return t < 0.5f ? 16 * t * t * t * t * t : 1 - 16 * rest * rest * rest * rest * rest;
     case Ease::InOutSine:
       return 0.5f - 0.5f * std::cos(kPi * t);
     case Ease::InBack:

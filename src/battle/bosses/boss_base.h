@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "battle/enemy_controller.h"
+#include "data/user_config.h"
+#include "platform/storage/settings.h"
+
+namespace brakkon {
+
+// Where one kind of boss departs from the others in numbers alone.
+struct BossTraits {
+  // Reported when it is beaten.
+  std::string Settings::*achievementId = nullptr;
+  // The factor on its contact damage.
+  float UserConfig::*damageFactor = &UserConfig::bossDmgMgnA;
+  // It sheds two cubes at the first hit and again whenever it has lost this share of its hit points; 0 for never.
+  float splitStep = 0;
+  int minSplitTier = 3;
+  int maxSplitTier = UserConfig::cubeMaxTier;
+  // It plays the split effect and sound itself, on top of any that come with the cubes.
+  bool playsSplitFx = false;
+  bool flashesOnContact = false;
+  float explosionScale = 2;
+};
+
+// What all bosses share. A boss can be hit from its first frame and sets off when it has grown in; touching the tank
+// stuns it instead of destroying it; it pays no gold, and between fights it waits inactive, outside the cube pool.
+class BossBase : public EnemyController {
+ public:
+  static constexpr float kExplosionScale = BossTraits{}.explosionScale;
+  static constexpr float kGrowDelay = 1;
+  static constexpr float kGrowTime = 0.5f;
+
+  // A change of a boss's hit points, enlarged by the giant-killer research.
+  static float WithGiantKiller(float value);
+
+  // For its look: it has just charged, fired, called its helpers or eaten.
+  Action onAttack;
+  // How long until it next attacks, while an attack is on its way.
+  virtual std::optional<float> SecondsToAttack() const { return std::nullopt; }
+
+  void SetEnemyInfo(const EnemyInfo& info) final;
+  void AddHp(float value, bool isFlicking, Vec3 attackDir) final;
+  void OnCollisionToTank(Vec3 dir) override;
+  void ReturnEnemy() final;
+
+ protected:
+  // How long it ignores damage after shedding cubes.
+  static constexpr float kGuardTime = 0.1f;
+  // When the bosses that attack by the clock do so first.
+  static constexpr float kFirstAttackTime = 4.5f;
+
+  explicit BossBase(const BossTraits& kind) : traits(kind) {}
+
+  static Vec3 RandomDiagonal();
+  // The speed of the cubes of a boss wave in this stage.
+  static float BossWaveCubeSpeed();
+  // Towards the tank, or the present direction when the two are in one place.
+  Vec3 DirectionToTank() const;
+
+  // May change the place, heading and speed with which it enters.
+  virtual void PrepareEntrance(EnemyInfo& /*info*/) {}
+  virtual void OnSummoned(const EnemyInfo& /*info*/) {}
+  // After every accepted change of its hit points, before it splits or dies.
+  virtual void OnHit() {}
+  virtual void ShedCubes(Vec3 attackDir);
+  virtual void OnDefeated();
+  virtual void PlayDeathSound();
+  // It has left the arena, dead or not, but is still listed: what it removes here cannot end the wave early.
+  virtual void OnReturned() {}
+
+  // It next sheds cubes below this many hit points.
+  float summonHp = 0;
+
+ private:
+  BossTraits traits;
+};
+
+}  // namespace brakkon

@@ -1,0 +1,52 @@
+#include "battle/bosses/cube_shooter_boss_controller.h"
+
+#include "battle/enemy_manager.h"
+#include "data/boss_config.h"
+
+namespace brakkon {
+namespace {
+
+constexpr int kShotTier = 2;
+
+}  // namespace
+
+CubeShooterBossController::CubeShooterBossController()
+    : BossBase({.achievementId = &Settings::cubeShooterAchievementId}) {}
+
+void CubeShooterBossController::OnSummoned(const EnemyInfo& /*info*/) {
+  currentAttackCoolTime = kFirstAttackTime;
+  isAttack = false;
+  hasFired = false;
+}
+
+std::optional<float> CubeShooterBossController::SecondsToAttack() const {
+  return isAttack ? 0 : currentAttackCoolTime;
+}
+
+void CubeShooterBossController::Update() {
+  BossBase::Update();
+  if (!IsEnabled || isAttack) return;
+  currentAttackCoolTime -= Time::Delta();
+  if (currentAttackCoolTime >= 0) return;
+  currentAttackCoolTime = BossConfig::shoot_shootTime;
+  if (std::exchange(hasFired, true)) invincibilityTime = kGuardTime;
+  StartRoutine(Volley());
+}
+
+Routine CubeShooterBossController::Volley() {
+  isAttack = true;
+  for (int shot = 0; shot < BossConfig::shoot_num; ++shot) {
+    const Vec3 aim = DirectionToTank();
+    EnemyManager::Instance->CreateMonster({.splitPer = splitPercentage,
+                                           .hp = stageMaxHp,
+                                           .tier = kShotTier,
+                                           .startPos = CurrentPosition + aim,
+                                           .direction = aim,
+                                           .speed = UserConfig::Instance->bossMoveSpeedS});
+    Call(onAttack);
+    co_await Seconds(BossConfig::shoot_attackSpeed);
+  }
+  isAttack = false;
+}
+
+}  // namespace brakkon
