@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/arguments.h"
+
+namespace brakkon {
+
+// Each throws an error that says what went wrong.
+void RunCampaign(Arguments& arguments);
+void RunMonkey(Arguments& arguments);
+void RunGallery(Arguments& arguments);
+
+}  // namespace brakkon
