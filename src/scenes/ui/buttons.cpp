@@ -35,6 +35,20 @@ constexpr float kGap = 8;
 constexpr float kPriceCharacter = 0.62f;
 constexpr size_t kShortestPrice = 3;
 
+// A picture on a dark disc, so that a gem stands out on a purple button.
+class Emblem : public Image {
+ public:
+  using Image::Image;
+
+  void Draw(Painter& painter, const Spot& spot) const override {
+    const BoxStyle disc{.fill = palette::kWell.WithAlpha(0.7f), .radius = size.y};
+    painter.DrawBox(spot.toScreen, spot.rect.Grown(size.y * 0.08f), disc, Tint(spot));
+    Spot inner = spot;
+    inner.rect = spot.rect.Grown(-size.y * 0.08f);
+    Image::Draw(painter, inner);
+  }
+};
+
 const Scheme& SchemeOf(ButtonColor color) { return kSchemes[static_cast<int>(color)]; }
 
 Rect Shifted(const Rect& rect, float up) { return {rect.min + Vec2(0, up), rect.max + Vec2(0, up)}; }
@@ -107,7 +121,7 @@ void ButtonBody::Draw(Painter& painter, const Spot& spot) const {
 ButtonParts AddButton(Host host, std::string name, const Box& box, const ButtonLook& look) {
   ButtonParts parts = AddBlankButton(host, std::move(name), box, look.color);
   const float height = box.size.y - kLip;
-  const LabelStyle style{.size = look.textSize > 0 ? look.textSize : std::min(height * 0.3f + 9, text_size::kLarge)};
+  const LabelStyle style{.size = look.textSize > 0 ? look.textSize : std::min(height * 0.38f + 4, text_size::kLarge)};
   const Box iconBox{.size = Vec2(std::min(style.size * 1.35f, height - 8))};
   const bool hasLabel = !look.key.empty() || !look.text.empty();
   const bool hasPrice = !look.currency.empty();
@@ -123,7 +137,9 @@ ButtonParts AddButton(Host host, std::string name, const Box& box, const ButtonL
     parts.body->AddInk(*parts.label);
   }
   if (hasPrice) {
-    parts.currency = &AddPicture(parts, row, look.currency, iconBox);
+    parts.currency = look.color == ButtonColor::Purple ? &AddWidget<Emblem>(row.Owner(), "Icon", iconBox, look.currency)
+                                                       : &AddIcon(row, look.currency, iconBox);
+    parts.body->AddPicture(*parts.currency);
     const Box priceBox = hasLabel ? Box{.size = {priceWidth, height}} : TextBox(iconsWidth, height);
     parts.price = &AddLabel(row, look.price, priceBox, style);
     parts.body->AddInk(*parts.price);

@@ -9,6 +9,18 @@ constexpr float kPanelRadius = 26;
 // Kept free at each end of the header, for the close button.
 constexpr float kHeaderMargin = 84;
 
+// The band behind a title, which is left out while the title is empty.
+class Header : public Shape {
+ public:
+  using Shape::Shape;
+
+  const Text* title = nullptr;
+
+  void Draw(Painter& painter, const Spot& spot) const override {
+    if (!title->text.empty()) Shape::Draw(painter, spot);
+  }
+};
+
 Object& AddWindow(Host host, Vec2 size) {
   Object& window = AddGroup(host, "Window", {.size = size});
   AddWidget<Shape>(window, "Shadow", {.at = {0, -12}, .size = {12, 12}, .stretch = {1, 1}},
@@ -25,13 +37,16 @@ LocalizationTextSetting& AddHeader(Host window, const ModalLook& look) {
                 .anchor = anchor::kTop,
                 .pivot = anchor::kTop,
                 .stretch = {1, 0}};
-  Shape& band = AddWidget<Shape>(
+  Header& band = AddWidget<Header>(
       window.object, "Header", box,
       BoxStyle{.fill = Hex(0x34437a), .bottomFill = palette::kRaised, .radius = kPanelRadius - kInset});
   Row& row = AddWidget<Row>(band.Owner(), "Title", {.size = {-2 * kHeaderMargin, 0}, .stretch = {1, 1}}, 12.0f);
   if (!look.icon.empty()) AddIcon(row, look.icon, {.size = Vec2(kIconSide)});
   const float iconRoom = look.icon.empty() ? 0 : kIconSide + row.spacing;
-  return AddKeyLabel(row, look.titleKey, {.size = {-iconRoom, 0}, .stretch = {1, 1}}, {.size = text_size::kTitle});
+  auto& title =
+      AddKeyLabel(row, look.titleKey, {.size = {-iconRoom, 0}, .stretch = {1, 1}}, {.size = text_size::kTitle});
+  band.title = title.text;
+  return title;
 }
 
 }  // namespace
