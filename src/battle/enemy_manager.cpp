@@ -3,6 +3,7 @@
 #include "arsenal/tank_controller.h"
 #include "arsenal/tank_weapon_controller.h"
 #include "battle/boss_explosion_controller.h"
+#include "battle/bosses/extra_gold_boss_controller.h"
 #include "battle/in_game_manager.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
@@ -23,6 +24,10 @@ void RollBuffTalent() {
   tank.TankWeapon->SetOnFrenzy();
   tank.TankWeapon->SetOnRampage();
   tank.SetOnEscapeSystem();
+}
+
+ExtraGoldBossController& GoldBoss(EnemyManager& enemies) {
+  return static_cast<ExtraGoldBossController&>(*enemies.Boss(EnemyManager::BossType::ExtraGold));
 }
 
 }  // namespace
@@ -87,5 +92,9 @@ void EnemyManager::CheckChaserBossEmergencyRepair() {
   const Vec3 towardsCentre = Normalize(-tank);
   chaser.MoveTo(tank + (towardsCentre == kZero ? kForward : towardsCentre) * kChaserReviveDistance);
 }
+
+void EnemyManager::AbsorbExtraBossGold() { GoldBoss(*this).AbsorbGold(); }
+
+void EnemyManager::ExtraBossClear() { GoldBoss(*this).FinishExtraGoldWave(); }
 
 }  // namespace brakkon

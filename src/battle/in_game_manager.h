@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "battle/in_game_camera_controller.h"
@@ -109,31 +110,35 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   void SetTankFree(bool isFree);
   void HoldTank();
   Routine LaunchWave();
-  Routine FinishWave();
+  void FinishWave();
   void TakeBreak();
   void CloseRunScreens();
   void ShowInterstitialIfDue();
 
-  UnlimitInt TotalGold(int stage, const UnlimitInt& units) const;
+  // Only the first stages are logged.
+  static void LogStageEvent(int stage, std::string_view outcome);
+  // What gold picked up in a stage is worth, before any boost.
+  static UnlimitInt TotalGold(int stage, UnlimitInt units);
   int GoldMultiplier() const;
-  void CreditRunGold(const UnlimitInt& runGold);
+  void CreditRunGold(UnlimitInt runGold);
   void SettleStageClear();
   void SettleChallengeClear();
   bool RollExtraGoldWave() const;
   void UnlockStageRewards();
-  void OfferRevive(Action onDecline);
-  void ShowGameOver(const UnlimitInt& runGold);
+  // Loses at once if this run has had its offer, or else when the player declines.
+  void OfferReviveOr(Action lose);
+  void ShowGameOver(UnlimitInt runGold);
   void ShowChallengeFailure();
 
   Routine ExtraGoldModeStart();
   void RunExtraGoldClock();
   void FinishExtraGoldMode();
-  Routine ShowExtraGoldResult(UnlimitInt extraGold);
+  Routine ShowExtraGoldResult(UnlimitInt runGold, UnlimitInt extraGold);
   void ResetExtraGoldWave();
   void ResetGiftRoll();
 
   void ShowBackground();
-  void ChangeBackground();
+  void ChangeBackgroundIfDue();
   Routine CheckOfflineTime();
   Routine ShowUnlockNotices();
 
