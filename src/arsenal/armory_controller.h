@@ -40,8 +40,8 @@ class ArmoryController : public Component, public Singleton<ArmoryController> {
   BulletController* LaunchBullet(TankWeaponController* weapon, Vec3 pos, Quat rot, float damage, int colorIndex);
 
   // Bullets and mines never run out.
-  BulletController* RentBullet() { return bullets.RentOrGrow(); }
-  MineController* RentTNT() { return mines.RentOrGrow(); }
+  BulletController* RentBullet();
+  MineController* RentTNT();
   // Null when all are in use.
   GuardianTurretController* RentGuardianTurret() { return turrets.Rent(); }
   BouncingShurikenController* RentBouncingShuriken();
@@ -55,7 +55,7 @@ class ArmoryController : public Component, public Singleton<ArmoryController> {
 
   void ResetGuardianTurret();
   void ResetTNT();
-  void PlayGuardianTurretFireSfx();
+  void PlayGuardianTurretFireSfx() { guardianTurretFireSfx.Play(); }
 
   void Awake() override { BecomeInstance(); }
   void Start() override;

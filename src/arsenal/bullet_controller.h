@@ -7,7 +7,7 @@
 namespace brakkon {
 
 class EnemyController;
-class MeshRenderer;
+class Halo;
 class TankWeaponController;
 
 // A pooled bullet of the main gun, an escort or the radiation drone. It flies straight until it meets a wall or an
@@ -18,7 +18,8 @@ class BulletController : public Component {
 
   float moveSpeed = 0;
   Object* bulletObj = nullptr;
-  MeshRenderer* bulletRenderer = nullptr;
+  // The glow and the tail, which take the bullet's colour.
+  std::array<Halo*, 2> bulletRenderer = {};
   // The extra glow of an AttackUp bullet.
   Object* powerUpObj = nullptr;
   std::array<Color, kColorCount> normalBulletColor = {};

@@ -19,6 +19,9 @@ float AbilityDamage(float multiply);
 // What the ReinforceDrone talent makes of the damage of drones and turrets.
 float DroneDamageFactor();
 
+// A shield's configured time to grow back, less what the ReinforceShield talent takes off.
+float ShieldRegenTime(float seconds);
+
 // Draws a random number only while the tank owns Critical.
 bool RollCritical();
 

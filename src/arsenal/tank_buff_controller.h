@@ -4,6 +4,7 @@
 
 namespace brakkon {
 
+class AudioSource;
 class LightningShieldController;
 class ParticleSystem;
 class ShieldController;
@@ -13,12 +14,16 @@ class TankBuffController : public Component {
  public:
   ShieldController* Shield = nullptr;
   LightningShieldController* LightningShield = nullptr;
+  AudioSource* buffSfx = nullptr;
+  AudioSource* tankHitSfx = nullptr;
 
   ParticleSystem* FrenzyFx = nullptr;
   ParticleSystem* RampageFx = nullptr;
   ParticleSystem* EscapeSystemFx = nullptr;
 
   void SetTarget(Object& target);
+  // Starts one of the three effects, with a sound, unless it is running.
+  void PlayBuff(ParticleSystem& buffFx);
   // Switches off both shields and all three effects.
   void Clear();
 

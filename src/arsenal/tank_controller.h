@@ -6,7 +6,6 @@
 
 namespace brakkon {
 
-class AudioSource;
 class EnemyController;
 class ParticleSystem;
 class SubTankController;
@@ -74,6 +73,7 @@ class TankController : public Component, public Singleton<TankController> {
   // Returns the damage that gets through the armour.
   float AbsorbHit(float damage);
   void StartInvincibility();
+  void SetInvincible(float seconds, float glow);
   void UpdateInvincibility();
   void UpdateSelfRepair();
   void Die();

@@ -8,6 +8,7 @@ namespace brakkon {
 
 class AudioSource;
 class BulletController;
+class ParticleSystem;
 class TankController;
 class TankModelController;
 
@@ -64,6 +65,7 @@ class TankWeaponController : public Component {
 
  private:
   bool Owns(AbilityType ability) const;
+  void AnnounceBuff(AbilityType buff, ParticleSystem& buffFx);
   void FireBarrels();
   void FireBullet(float realDamage, int index);
   void FireOneBullet(Vec3 pos, Quat rot, float realDamage);

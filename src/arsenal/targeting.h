@@ -16,8 +16,10 @@ EnemyController* FirstEnemyTouching(Vec3 center, float halfSize, const EnemyCont
 EnemyController* NearestEnemy(Vec3 position, float range);
 EnemyController* RandomEnemy(const EnemyController* except = nullptr);
 
-// The enemy that a collider is part of, or null.
-EnemyController* EnemyOf(const Collider& collider);
+// Whether a square that is heading that way has run into a wall across `axis`, which is kRight or kForward.
+bool RunsIntoWall(Vec3 center, float halfSize, Vec3 direction, Vec3 axis);
+// How far the walls across that axis are from the middle of the arena.
+float WallDistance(Vec3 axis);
 
 // Reports the enemies that enter its object's trigger, for a controller that sits on another object.
 class EnemyTrigger : public Component {

@@ -13,6 +13,8 @@ class DroneController : public Component {
   void SetDisableDrone();
 
  protected:
+  static constexpr float kChaseRate = 3;
+
   void Face(Vec3 point);
   void Approach(Vec3 goal, float rate);
   // Follows a point that goes round the tank: clockwise for a `sense` of 1, the other way for -1.

@@ -23,7 +23,7 @@ class ShurikenController : public BladeController {
   void Update() override;
 
  private:
-  void ReboundOffWall(Vec3 axis, float halfExtent);
+  void ReboundOffWall(Vec3 axis);
   void OnCollision(EnemyController& enemy);
   void OnCollisionToWall();
 
