@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "scenes/arsenal/bolt.h"
 #include "scenes/arsenal/palette.h"
+#include "scenes/effects/recipes.h"
 #include "scenes/layers.h"
 #include "scenes/sounds/sounds.h"
 
@@ -91,18 +92,7 @@ IcicleController& BuildIcicle(Object& parent) {
                                        .fadeOut = 0.8f},
                                       {0, 0.3f, 0});
   Object& dust = icicle.frozenDustFx->Owner();
-  AddParticles(dust, {.kind = ParticleKind::Debris,
-                      .burst = 9,
-                      .life = 0.9f,
-                      .shape = EmitterShape::Fountain,
-                      .radius = 0.8f,
-                      .angle = 35,
-                      .speed = {6, 10},
-                      .gravity = 24,
-                      .bounce = 0.3f,
-                      .spin = 400,
-                      .size = {0.12f, 0.26f},
-                      .color = gear::kIce});
+  AddParticles(dust, recipe::Debris(gear::kIce, gear::kCyan, 10, 0.26f));
   AddParticles(
       dust,
       {.kind = ParticleKind::GroundGlow, .burst = 1, .life = 1.1f, .size = 5, .color = gear::kCyan.WithAlpha(0.5f)},
@@ -143,26 +133,10 @@ ThunderStormController& BuildThunderStorm(Object& parent) {
   storm.thunderStormLightningBolt->SetActive(false);
   storm.thunderStormSfx = &AddSound(object, sound::kThunderStorm);
 
-  storm.stormHitFx =
-      &AddParticles(*storm.endNode, {.burst = 1, .life = 0.25f, .size = 5.5f, .color = kBolt, .fadeOut = 0.9f});
+  storm.stormHitFx = &AddParticles(*storm.endNode, recipe::Flash(kBolt, 5.5f, 0.25f));
   Object& hit = storm.stormHitFx->Owner();
-  AddParticles(hit, {.kind = ParticleKind::GroundRing,
-                     .burst = 1,
-                     .life = 0.35f,
-                     .size = 1.5f,
-                     .endSize = 4,
-                     .color = gear::kIce,
-                     .fadeOut = 0.9f});
-  AddParticles(hit, {.kind = ParticleKind::Spark,
-                     .burst = 20,
-                     .life = {0.2f, 0.5f},
-                     .shape = EmitterShape::Dome,
-                     .speed = {8, 18},
-                     .gravity = 18,
-                     .drag = 4,
-                     .size = 0.16f,
-                     .color = kWhite,
-                     .endColor = kBolt});
+  AddParticles(hit, recipe::Shockwave(gear::kIce, 6));
+  AddParticles(hit, recipe::Sparks(kBolt, 20, 3.2f));
   return storm;
 }
 
@@ -183,7 +157,7 @@ void MakeSonicShockWave(Object& object) {
                                                                .color = gear::kCyan.WithAlpha(0.8f),
                                                                .endColor = gear::kViolet.WithAlpha(0.6f),
                                                                .fadeOut = 0.7f});
-  AddParticles(object, {.burst = 1, .life = 0.2f, .size = 4, .color = gear::kCyan});
+  AddParticles(object, recipe::Flash(gear::kCyan, 4, 0.2f));
   AddParticles(object, {.kind = ParticleKind::Spark,
                         .burst = 28,
                         .life = 0.35f,

@@ -3,6 +3,7 @@
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/particle_system.h"
 #include "scenes/arsenal/palette.h"
+#include "scenes/effects/recipes.h"
 
 namespace brakkon {
 namespace {
@@ -13,8 +14,7 @@ constexpr Vec3 kJustAboveFloor{0, 0.06f, 0};
 
 void MakeTankExplosion(Object& object) {
   constexpr float kSmoulderTime = 6;
-  object.Add<ParticleSystem>(
-      ParticleOptions{.burst = 1, .life = 0.3f, .size = 5, .endSize = 1.8f, .color = gear::kGunfire, .fadeOut = 0.8f});
+  object.Add<ParticleSystem>(recipe::Flash(gear::kGunfire, 8, 0.3f));
   AddParticles(object, {.kind = ParticleKind::Smoke,
                         .burst = 14,
                         .life = {0.5f, 0.9f},
@@ -28,38 +28,9 @@ void MakeTankExplosion(Object& object) {
                         .color = gear::kGold,
                         .otherColor = gear::kFlame,
                         .endColor = Hex(0x3a2430)});
-  AddParticles(object, {.kind = ParticleKind::Spark,
-                        .burst = 28,
-                        .life = {0.3f, 0.8f},
-                        .shape = EmitterShape::Dome,
-                        .speed = {10, 22},
-                        .gravity = 12,
-                        .drag = 3,
-                        .size = 0.18f,
-                        .color = gear::kHotCore,
-                        .endColor = gear::kFlame});
-  AddParticles(object, {.kind = ParticleKind::Debris,
-                        .burst = 16,
-                        .life = {1.2f, 1.8f},
-                        .shape = EmitterShape::Fountain,
-                        .angle = 50,
-                        .speed = {6, 12},
-                        .gravity = 24,
-                        .bounce = 0.4f,
-                        .spin = {200, 600},
-                        .size = {0.15f, 0.36f},
-                        .color = gear::kHull,
-                        .otherColor = gear::kGunmetal,
-                        .fadeOut = 0.3f});
-  AddParticles(object,
-               {.kind = ParticleKind::GroundRing,
-                .burst = 1,
-                .life = 0.5f,
-                .size = 2,
-                .endSize = 5.5f,
-                .color = gear::kGunfire,
-                .fadeOut = 0.8f},
-               {0, -0.4f, 0});
+  AddParticles(object, recipe::Sparks(gear::kFlame, 28, 5));
+  AddParticles(object, recipe::Debris(gear::kHull, gear::kGunmetal, 18, 0.36f));
+  AddParticles(object, recipe::Shockwave(gear::kGunfire, 11, 0.5f), {0, -0.4f, 0});
 
   AddParticles(object,
                {.kind = ParticleKind::Smoke,

@@ -8,6 +8,7 @@
 #include "platform/graphics/particle_system.h"
 #include "scenes/arsenal/flourishes.h"
 #include "scenes/arsenal/palette.h"
+#include "scenes/effects/recipes.h"
 #include "scenes/sounds/sounds.h"
 
 namespace brakkon {
@@ -95,15 +96,8 @@ LightningShieldController::Orb BuildOrb(Object& node, Vec3 place) {
       glow.Owner(),
       {.ratePerUnit = 4, .loop = true, .life = 0.25f, .size = 0.6f, .endSize = 0.2f, .color = kCharge.WithAlpha(0.5f)});
 
-  ParticleSystem& burst = AddParticles(node, {.burst = 1, .life = 0.2f, .size = 3.2f, .color = kCharge}, place);
-  AddParticles(burst.Owner(), {.kind = ParticleKind::Spark,
-                               .burst = 14,
-                               .life = {0.15f, 0.3f},
-                               .speed = {8, 15},
-                               .drag = 6,
-                               .size = 0.14f,
-                               .color = gear::kHotCore,
-                               .endColor = kCharge});
+  ParticleSystem& burst = AddParticles(node, recipe::Flash(kCharge, 3.2f, 0.2f), place);
+  AddParticles(burst.Owner(), recipe::Sparks(kCharge, 14, 2));
   return {.lightningFx = &glow, .explosionFx = &burst, .explosionSfx = &AddSound(burst.Owner(), sound::kOrbDischarge)};
 }
 
