@@ -1,0 +1,157 @@
+// The run driver's care of the scene between runs: tanks, music, background, notices, leaving and coming back.
+
+#include <limits>
+
+#include "arsenal/sub_tanks/sub_tank_controller.h"
+#include "arsenal/tank_controller.h"
+#include "battle/fx_manager.h"
+#include "battle/in_game_manager.h"
+#include "data/android_back_button_manager.h"
+#include "data/audio_manager.h"
+#include "data/constants.h"
+#include "data/localization_parsing_manager.h"
+#include "data/time_server.h"
+#include "data/user_data.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "screens/popup_ui_controller.h"
+#include "screens/run/ability_unlock_ui_controller.h"
+#include "services/local_push_manager.h"
+
+namespace brakkon {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kStagesPerBackground = 5;
+constexpr float kOfflineCheckDelay = 0.5f;
+constexpr float kNoticeDelay = 0.1f;
+constexpr double kReminderDelay = 4 * DateTime::kSecondsPerHour;
+
+void TakePose(Object& object, const Object& anchor) { object.SetPose(anchor.Position(), anchor.Rotation()); }
+
+// Shows only the vehicles at these indices.
+template <class Vehicle>
+void ShowOnly(const std::vector<Vehicle*>& vehicles, int first, int second) {
+  for (int i = 0; i < std::ssize(vehicles); ++i) vehicles[i]->Owner().SetActive(i == first || i == second);
+}
+
+// Clears the first flag that is set and gives its index.
+template <size_t Size>
+std::optional<size_t> TakeFirst(std::array<bool, Size>& flags) {
+  const auto flag = std::ranges::find(flags, true);
+  if (flag == flags.end()) return std::nullopt;
+  *flag = false;
+  return flag - flags.begin();
+}
+
+void ScheduleReminder() {
+  if (!UserData::GetIsPushOnOff()) return;
+  LogLine("Send Push Notification");
+  LocalPushManager::SharedInstance().SendPushNotification(Localized("PUSH_title"), Localized("PUSH_text"),
+                                                          kReminderDelay);
+}
+
+void StampOfflineTime() {
+  const DateTime now = TimeServer::GetGoogleDateTime();
+  UserData::SetIsOfflineTimeSaved(TimeServer::IsTrusted(now));
+  if (TimeServer::IsTrusted(now)) UserData::SetOfflineTime(now);
+}
+
+}  // namespace
+
+void InGameManager::Awake() {
+  BecomeInstance();
+  Engine::Current().targetFrameRate = kFrameRate;
+  AndroidBackButtonManager::Instance->SetBackButtonEvent({this, &InGameManager::BackButtonEvent_Quit});
+}
+
+void InGameManager::Start() {
+  const UserData& user = *UserData::Instance;
+  SelectTank(user.selectedTankIndex);
+  SelectSubTank(user.firstSubTankIndex, user.secondSubTankIndex);
+  SetSubTankPosToAngleState();
+  for (AudioSource* track : {mainBgm, battleBgm, bossBgm}) AudioManager::Instance->AddBgmAudioSource(track);
+  PlayMusic(Music::Lobby);
+  ShowBackground();
+  StartRoutine(CheckOfflineTime());
+}
+
+void InGameManager::PlayMusic(Music music) { AudioManager::Instance->PlayBgm(ToIndex(music)); }
+
+void InGameManager::SelectTank(int index) {
+  ShowOnly(tanks, index, index);
+  if (index < 0) return;
+  tanks.at(index)->SetMyTank();
+  InGameCameraController::Instance->target = &tanks[index]->Owner();
+}
+
+void InGameManager::SelectSubTank(int subTankIndex0, int subTankIndex1) {
+  ShowOnly(subTanks, subTankIndex0, subTankIndex1);
+  const auto subTank = [this](int index) { return index < 0 ? nullptr : subTanks.at(index); };
+  TankController::Instance->SetSubTank(subTank(subTankIndex0), subTank(subTankIndex1));
+}
+
+void InGameManager::SetSubTankPosToAngleState() {
+  const TankController& tank = *TankController::Instance;
+  if (tank.firstSubTank) TakePose(tank.firstSubTank->Owner(), *subTankDefaultAnchor[0]);
+  if (tank.secondSubTank) TakePose(tank.secondSubTank->Owner(), *subTankDefaultAnchor[1]);
+}
+
+void InGameManager::SetTankPosToAngleState(InGameCameraController::AngleState angleState) {
+  const Object& anchor = angleState == InGameCameraController::AngleState::Shop ? *shopTankAnchor : *defaultTankAnchor;
+  for (TankController* tank : tanks) TakePose(tank->Owner(), anchor);
+}
+
+void InGameManager::ShowBackground() {
+  const FxManager& fx = *FxManager::Instance;
+  if (bgObj) {
+    bgObj->SetActive(false);
+    bgObj->Destroy();
+  }
+  bgObj = &Instantiate(fx.stagePrefab.at(fx.currentStageIndex), {.parent = bgAnchor});
+}
+
+void InGameManager::ChangeBackgroundIfDue() {
+  FxManager& fx = *FxManager::Instance;
+  const int count = static_cast<int>(fx.stagePrefab.size());
+  if (isGameOverPrevPlay || UserData::Instance->currentStage % kStagesPerBackground != 0 || count < 2) return;
+  fx.currentStageIndex = (fx.currentStageIndex + Random().Range(1, count)) % count;
+  ShowBackground();
+}
+
+Routine InGameManager::ShowUnlockNotices() {
+  const RunId id = run;
+  co_await Seconds(kNoticeDelay);
+  // A challenge's replay has begun by now; the notices wait for its end.
+  if (!IsCurrent(id) || isGameOverPrevPlay) co_return;
+  if (const auto tank = TakeFirst(IsTankStageUnlock)) {
+    UserData::SaveData();
+  }
+  if (const auto row = TakeFirst(IsAbilityUnlock)) {
+    UserData::SaveData();
+    AbilityUnlockUIController::Instance->SetOnUI(Constants::abilityUnlockStage[*row]);
+  }
+}
+
+void InGameManager::OnApplicationPause(bool isPaused) {
+  if (isPaused) {
+    ScheduleReminder();
+    StampOfflineTime();
+  } else {
+    StartRoutine(CheckOfflineTime());
+  }
+}
+
+Routine InGameManager::CheckOfflineTime() {
+  // In game time this would wait out the pause screen and then open over a live fight.
+  co_await RealSeconds(kOfflineCheckDelay);
+}
+
+void InGameManager::BackButtonEvent_Quit() {
+  PopupUIController::Instance
+      ->SetOnUI("Popup_Quit_title", "Popup_Quit_text", "Button_Yes", [] { Engine::Current().Quit(); })
+      .SetNegativeButton("Button_No");
+}
+
+}  // namespace brakkon
