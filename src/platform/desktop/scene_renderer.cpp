@@ -1,5 +1,7 @@
 #include "platform/desktop/scene_renderer.h"
 
+#include <malloc.h>
+
 #include <cstddef>
 #include <string>
 
@@ -15,6 +17,14 @@ using namespace scene_shaders;
 // softness of a shadow.
 constexpr int kSharpMaskRows = 480;
 constexpr int kSoftMaskRows = 240;
+
+// Drivers free their buffers and take them again every frame; handing those pages back and forth costs a millisecond.
+void KeepFreedMemory() {
+  constexpr int kKeptBytes = 16 << 20;
+  constexpr int kLargestKeptBlock = 2 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+  mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+}
 
 std::string WithAtmosphere(std::string_view fragmentSource) { return std::string(kAtmosphere).append(fragmentSource); }
 
@@ -81,6 +91,7 @@ SceneRenderer::SceneRenderer()
       ground_("ground", kSolidVertex, WithAtmosphere(kGroundFragment)),
       edges_("edges", kEdgeVertex, WithAtmosphere(kEdgeFragment)),
       effects_("effects", kEffectVertex, kEffectFragment) {
+  KeepFreedMemory();
   shadows_.Bind();
   Attribute<Vec4>(0, 4, GL_FLOAT, 0);
   for (const Pass* pass : {&solids_, &ground_}) {
@@ -168,6 +179,8 @@ void SceneRenderer::DrawPicture(const SceneGeometry& geometry, const SceneView& 
   glUniform3f(ground_.program.Uniform("shadowTint"), tint.r, tint.g, tint.b);
   glBindTexture(GL_TEXTURE_2D, softMask_->texture);
   DrawTriangles(geometry.ground);
+  // A software rasteriser's threads fill these pixels while this one hands over the rest.
+  glFlush();
 
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
@@ -180,6 +193,7 @@ void SceneRenderer::DrawPicture(const SceneGeometry& geometry, const SceneView& 
 
   effects_.Bind();
   DrawTriangles(geometry.effects);
+  glFlush();
 
   glDepthMask(GL_TRUE);
   glDisable(GL_DEPTH_TEST);

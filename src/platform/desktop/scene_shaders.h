@@ -46,7 +46,7 @@ vec3 ThroughAir(vec4 color) {
   vec2 offCenter = ScreenPlace() * 2.0 - 1.0;
   float outwards = 0.5 * dot(offCenter, offCenter);
   float haze = clamp(fog.x / gl_FragCoord.w + fog.y, 0.0, 1.0);
-  return mix(color.rgb, background * color.a, haze) * (1.0 - vignette * outwards * (0.4 + 0.6 * outwards));
+  return mix(color.rgb, background * color.a, haze) * (1.0 - vignette * outwards * outwards);
 }
 )";
 

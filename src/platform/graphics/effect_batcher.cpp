@@ -4,13 +4,13 @@ namespace brakkon {
 namespace {
 
 // Light that only adds turns white wherever it piles up; covering a little keeps its colour.
-constexpr float kMostlyAdditive = 0.7f;
+constexpr float kMostlyAdditive = 0.5f;
 constexpr float kFaintest = 1.0f / 255;
 // Anything thinner than this many pixels would flicker.
 constexpr float kThinnest = 2.5f;
 
 constexpr EffectShape kBeam{.hardness = 60, .core = 220};
-constexpr EffectShape kBand{.hardness = 205};
+constexpr EffectShape kBand{.hardness = 175};
 
 EffectShape ShapeOf(ParticleKind kind) {
   switch (kind) {
@@ -19,7 +19,7 @@ EffectShape ShapeOf(ParticleKind kind) {
     case ParticleKind::Star:
       return {.hardness = 130, .pinch = 255, .core = 170};
     case ParticleKind::Smoke:
-      return {.hardness = 165};
+      return {.hardness = 140};
     case ParticleKind::Ring:
     case ParticleKind::GroundRing:
       return {.ring = 220, .hardness = 60, .core = 70};
@@ -93,11 +93,16 @@ void EffectBatcher::AddRibbon(std::span<const Vec3> points, const LineStyle& sty
     Color color = Lerp(style.color, style.endColor.value_or(style.color), gone / length);
     color.a *= width / (2 * radius);
     const Rgba8 bytes = Premultiplied(color, style.glowing ? kMostlyAdditive : 0);
-    for (float side : {-1.0f, 1.0f}) {
-      effects_.vertices.push_back(
-          {Lifted(point + across * side, style.flat ? 0 : radius), bytes, style.glowing ? kBeam : kBand, {side, 0}});
+    // The ends are rounded off by a rung beyond each.
+    const int firstRung = i == 0 ? -1 : 0, lastRung = i + 1 == points.size() ? 1 : 0;
+    for (int rung = firstRung; rung <= lastRung; ++rung) {
+      const Vec3 middle = rung == 0 ? point : point + Normalize(heading) * (rung * radius);
+      for (float side : {-1.0f, 1.0f}) {
+        effects_.vertices.push_back({Lifted(middle + across * side, style.flat ? 0 : radius), bytes,
+                                     style.glowing ? kBeam : kBand, Vec2(side, rung)});
+      }
+      if (rung >= 0) effects_.CloseQuad();
     }
-    if (i > 0) effects_.CloseQuad();
   }
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 // Steps are not noticed on an edge shorter than this many pixels, or between faces closer than this in colour.
 constexpr float kShortestEdge = 3;
-constexpr int kLeastContrast = 10;
+constexpr int kLeastContrast = 18;
 // An edge is drawn this many pixels' width nearer than it is, to get in front of the faces that it touches.
 constexpr float kEdgeLift = 2.5f;
 
@@ -15,6 +15,7 @@ class Shader {
   Shader(const MeshInstance& instance, const SceneView& view) : view_(view), material_(instance.material) {
     const glm::mat3 axes(instance.pose);
     toWorldNormal_ = glm::transpose(glm::inverse(axes));
+    sight_ = Normalize(Vec3(instance.pose[3]) - view.eye);
     const float ratio = std::max(material_.emissionRatio, 0.0f);
     emission_ = Rgb(material_.emissionColor) * (kRestingEmission + ratio * kEmissionGain);
     flash_ = ratio / (ratio + kHalfFlashRatio);
@@ -34,35 +35,55 @@ class Shader {
   static constexpr float kRestingEmission = 0.3f;
   static constexpr float kEmissionGain = 1.5f;
   static constexpr float kHalfFlashRatio = 0.8f;
+  // A flash is whiter towards the sun, so that the shape still reads.
+  static constexpr float kFlashRelief = 0.22f;
   // Faces in the shade still differ a little by how far they are turned from the sun.
   static constexpr float kShadeFalloff = 0.2f;
   // Faces turned nearly straight to the sun, which are mostly bevels, catch a gleam.
-  static constexpr float kGleamCosine = 0.85f;
-  static constexpr float kGleam = 0.16f;
+  static constexpr float kGleamCosine = 0.7f;
+  static constexpr float kGleam = 0.22f;
+  static constexpr float kLevelCosine = 0.95f;
+  static constexpr float kRimGain = 3;
 
   Vec4 Compute(const MeshVertex& vertex) const {
     Vec3 color = Rgb(vertex.color) * glm::mix(kOne, Rgb(material_.color), vertex.tint);
+    const Vec3 normal = glm::normalize(toWorldNormal_ * vertex.normal + Vec3(0, 1e-12f, 0));
+    float flashWhite = 1;
     if (material_.shading == Shading::Lit) {
-      const Vec3 normal = toWorldNormal_ * vertex.normal;
-      const float sun = glm::dot(normal, view_.toSun) / std::max(Length(normal), 1e-12f);
+      const float sun = glm::dot(normal, view_.toSun);
+      flashWhite += kFlashRelief * sun;
       const Vec3 light = view_.ambient + (sun > 0 ? view_.sunlight : view_.ambient * kShadeFalloff) * sun;
-      const float gleam = normal.y * normal.y < 0.9f * SquaredLength(normal) ? std::max(sun - kGleamCosine, 0.0f) : 0;
+      const float gleam = normal.y < kLevelCosine ? std::max(sun - kGleamCosine, 0.0f) : 0;
       color = glm::mix(color * light + view_.sunlight * (gleam * kGleam / (1 - kGleamCosine)), color, vertex.glow);
     }
-    color = glm::mix(glm::min(color + emission_ * vertex.tint, kOne), kOne, flash_);
+    color = glm::mix(glm::min(color + emission_ * vertex.tint, kOne), Vec3(flashWhite), flash_);
     if (material_.IsSolid()) return {color, material_.receivesShadow ? 1 - vertex.glow : 1};
-    const float alpha = Clamp01(vertex.color.a * material_.color.a);
+    const float grazing = 1 - std::abs(glm::dot(normal, sight_));
+    const float alpha =
+        Clamp01(vertex.color.a * material_.color.a * Lerp(1, kRimGain * grazing * grazing, material_.rim));
     return {color * alpha, material_.shading == Shading::Alpha ? alpha : 0};
   }
 
   const SceneView& view_;
   const Material& material_;
   glm::mat3 toWorldNormal_;
+  Vec3 sight_;
   Vec3 emission_;
   float flash_;
   const MeshVertex* last_ = nullptr;
   Rgba8 lastColor_;
 };
+
+// One bit for each side of the screen that a point in clip space is beyond.
+int SidesBeyond(Vec4 p) { return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3; }
+
+bool IsOffScreen(const Mesh& mesh, const MeshTopology::Facet& facet, const Vec4* corners) {
+  int sides = ~0;
+  for (uint32_t index = facet.firstIndex; sides != 0 && index < facet.endIndex; ++index) {
+    sides &= SidesBeyond(corners[mesh.topology->cornerOf[mesh.indices[index]]]);
+  }
+  return sides != 0;
+}
 
 int Contrast(Rgba8 a, Rgba8 b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
 
@@ -90,8 +111,9 @@ void MeshBatcher::AddFaces(const MeshInstance& instance, const SceneView& view, 
   Shader shader(instance, view);
   for (size_t i = 0; i < topology.facets.size(); ++i) {
     const MeshTopology::Facet& facet = topology.facets[i];
-    facing_[i] = glm::dot(facet.normal, eye) > facet.offset;
-    if (!facing_[i]) continue;
+    facing_[i] = glm::dot(facet.normal, eye) - facet.offset;
+    if (facing_[i] > 0 && IsOffScreen(mesh, facet, corners_.data())) facing_[i] = 0;
+    if (facing_[i] <= 0) continue;
     for (uint32_t index = facet.firstIndex; index < facet.endIndex; ++index) {
       const uint32_t vertex = mesh.indices[index];
       if (added_[vertex] == kUnused) {
@@ -112,14 +134,31 @@ void MeshBatcher::AddEdges(const MeshInstance& instance, const SceneView& view, 
     if (isSolid) point.color.a = UINT8_MAX;
     return point;
   };
-  for (const MeshTopology::Edge& edge : MeshTopology::Of(*instance.mesh).edges) {
-    const bool first = facing_[edge[0].facet];
-    const bool second = edge[1].facet != MeshTopology::kNoFacet && facing_[edge[1].facet];
+  const MeshTopology& topology = MeshTopology::Of(*instance.mesh);
+  for (const MeshTopology::Edge& edge : topology.edges) {
+    const bool first = facing_[edge[0].facet] > 0;
+    const bool second = edge[1].facet != MeshTopology::kNoFacet && facing_[edge[1].facet] > 0;
     if (!first && !second) continue;
     const MeshTopology::EdgeSide& side = edge[first ? 0 : 1];
     const SolidVertex from = end(side.from);
     if (first && second && (!isSolid || Contrast(from.color, end(edge[1].to).color) < kLeastContrast)) continue;
     AddEdge(from, end(side.to), isMirrored, view);
+  }
+  if (!isSolid || topology.seams.empty()) return;
+
+  const Mat4 toClip = view.viewProjection * instance.pose;
+  const auto colorOf = [&](uint32_t facet) {
+    return end(instance.mesh->indices[topology.facets[facet].firstIndex]).color;
+  };
+  for (MeshTopology::Seam seam : topology.seams) {
+    if (facing_[seam.firstFacet] <= 0 || facing_[seam.secondFacet] <= 0) continue;
+    // The line lies over the second facet, and would sink into one that is seen edge-on.
+    if (facing_[seam.firstFacet] > facing_[seam.secondFacet]) {
+      seam = {seam.secondFacet, seam.firstFacet, seam.to, seam.from};
+    }
+    const Rgba8 color = colorOf(seam.firstFacet);
+    if (Contrast(color, colorOf(seam.secondFacet)) < kLeastContrast) continue;
+    AddEdge({toClip * Vec4(seam.from, 1), color}, {toClip * Vec4(seam.to, 1), color}, isMirrored, view);
   }
 }
 
@@ -159,7 +198,7 @@ void MeshBatcher::AddShadow(const MeshInstance& instance, const SceneView& view)
 
   const Vec3 toSun = glm::inverse(glm::mat3(instance.pose)) * view.toSun;
   for (const MeshTopology::Facet& facet : topology.facets) {
-    if (glm::dot(facet.normal, toSun) <= 0) continue;
+    if (glm::dot(facet.normal, toSun) <= 0 || IsOffScreen(mesh, facet, &shadows.vertices[first])) continue;
     for (uint32_t index = facet.firstIndex; index < facet.endIndex; ++index) {
       shadows.indices.push_back(first + topology.cornerOf[mesh.indices[index]]);
     }

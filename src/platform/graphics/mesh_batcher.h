@@ -34,9 +34,10 @@ class MeshBatcher {
   void AddEdge(SolidVertex from, SolidVertex to, bool isMirrored, const SceneView& view);
 
   SceneGeometry& geometry_;
-  // Of the mesh at hand: its projected corners, the facets that face the camera, and where its vertices went.
+  // Of the mesh at hand: its projected corners, how far the camera is in front of each facet that shows, and where
+  // its vertices went.
   std::vector<Vec4> corners_;
-  std::vector<uint8_t> facing_;
+  std::vector<float> facing_;
   std::vector<uint32_t> added_;
 };
 

@@ -58,7 +58,7 @@ void FindEdges(const Mesh& mesh, MeshTopology& topology) {
     }
   }
 
-  // A seam within an evenly coloured plane never shows.
+  // An edge within an evenly coloured plane never shows.
   std::erase_if(topology.edges, [&](const MeshTopology::Edge& edge) {
     if (edge[1].facet == MeshTopology::kNoFacet) return false;
     const MeshVertex &one = mesh.vertices[edge[0].from], &other = mesh.vertices[edge[1].to];
@@ -76,6 +76,7 @@ const MeshTopology& MeshTopology::Of(const Mesh& mesh) {
     FindCorners(mesh, *topology);
     FindFacets(mesh, topology->facets);
     FindEdges(mesh, *topology);
+    topology->FindSeams(mesh);
     mesh.topology = std::move(topology);
   }
   return *mesh.topology;

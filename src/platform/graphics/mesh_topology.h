@@ -29,6 +29,14 @@ struct MeshTopology {
   // The second side has no facet at the rim of an open shape.
   using Edge = std::array<EdgeSide, 2>;
 
+  // Where one shape sinks into another. It runs clockwise around what shows of the first facet.
+  struct Seam {
+    uint32_t firstFacet;
+    uint32_t secondFacet;
+    Vec3 from;
+    Vec3 to;
+  };
+
   static const MeshTopology& Of(const Mesh& mesh);
 
   // The distinct positions, and which of them each vertex is at.
@@ -36,6 +44,11 @@ struct MeshTopology {
   std::vector<uint32_t> cornerOf;
   std::vector<Facet> facets;
   std::vector<Edge> edges;
+  std::vector<Seam> seams;
+
+ private:
+  // Also drops the edges that are buried in another shape.
+  void FindSeams(const Mesh& mesh);
 };
 
 }  // namespace brakkon
