@@ -18,6 +18,8 @@ namespace {
 using namespace boss_shapes;
 
 constexpr Color kViolet = Hex(0xb070ff);
+constexpr Color kClaw = Hex(0x8a43e6);
+constexpr Color kThroat = Hex(0x2a1048);
 constexpr Color kHealing = Hex(0x2fd6a3);
 // The boss's place, then its children's. None is near the origin, where the tank starts.
 constexpr Vec3 kStagePoints[] = {{0, 0, 7}, {-12.5f, 0, 4}, {12.5f, 0, 4}, {-9, 0, -8}, {9, 0, -8}};
@@ -26,13 +28,13 @@ constexpr float kFloorHeight = 0.06f;
 // A round maw, and four claws that hold its crystals.
 void Marks(MeshBuilder& b) {
   OnFace(b, [&] {
-    b.Cylinder(0.42f, 0.03f, {.color = Hex(0x2a1048), .glow = 0.6f, .sides = 16});
+    b.Cylinder(0.42f, 0.03f, {.color = kThroat, .glow = 0.6f, .sides = 16});
     b.Torus(0.42f, 0.04f, {.at = {0, 0.02f, 0}, .color = kInk, .sides = 16});
   });
   b.Around(4, [&] {
     Horn(b, {{0.46f, 0.7f, 0.46f}, {0.62f, 0.98f, 0.62f}, {0.6f, 1.26f, 0.6f}, {0.46f, 1.48f, 0.46f}}, 0.09f,
-         {.color = Hex(0x51308f)});
-    Horn(b, {{0.44f, 0.25f, 0.44f}, {0.66f, 0.2f, 0.66f}, {0.8f, 0, 0.8f}}, 0.12f, {.color = Hex(0x51308f)});
+         {.color = kClaw});
+    Horn(b, {{0.44f, 0.25f, 0.44f}, {0.66f, 0.2f, 0.66f}, {0.8f, 0, 0.8f}}, 0.12f, {.color = kClaw});
     Emblem(b, Tooth(), {.at = {0, 1, 0.38f}, .turn = {0, 180, 0}, .scale = {0.24f, 1, 0.14f}, .color = kIvory});
   });
 }
@@ -58,12 +60,12 @@ void Whirl(MeshBuilder& b) {
 // A crab with a green cross: it is the boss's medicine.
 void ChildMarks(MeshBuilder& b) {
   OnFace(b, [&] {
-    b.Cylinder(0.36f, 0.05f, {.color = Hex(0x2a1048)});
+    b.Cylinder(0.36f, 0.05f, {.color = kThroat});
     b.Box({0.5f, 0.1f, 0.17f}, {.color = kHealing, .glow = 1});
     b.Box({0.17f, 0.1f, 0.5f}, {.color = kHealing, .glow = 1});
   });
   b.Around(4, [&] {
-    Horn(b, {{0.42f, 0.35f, 0.42f}, {0.66f, 0.34f, 0.66f}, {0.76f, 0, 0.76f}}, 0.11f, {.color = Hex(0x51308f)});
+    Horn(b, {{0.42f, 0.35f, 0.42f}, {0.66f, 0.34f, 0.66f}, {0.76f, 0, 0.76f}}, 0.11f, {.color = kClaw});
     Horn(b, {{0.42f, 0.94f, 0.42f}, {0.52f, 1.25f, 0.52f}}, 0.1f, {.color = kViolet, .glow = 0.8f});
   });
 }

@@ -15,6 +15,8 @@ constexpr float kChargeTime = 1;
 constexpr float kTurnRate = 12;
 constexpr float kSettleRate = 7;
 constexpr float kAttackRearing = 12;
+// The camera looks steeply down, so a face is lifted towards it.
+constexpr float kFaceTilt = 10;
 constexpr float kTremble = 2;
 constexpr float kRocksPerUnit = 2;
 
@@ -120,7 +122,8 @@ void BossLook::Pose() {
   rearing = Lerp(rearing, 0, Easing(kSettleRate));
 
   const float tremble = kTremble * charge * static_cast<float>(std::sin(Time::Elapsed() * 55));
-  Body().SetLocalRotation(facing * Euler(heading ? -rearing : rearing, 0, waddle * std::sin(stride) + tremble));
+  Body().SetLocalRotation(facing *
+                          Euler(heading ? -rearing : rearing + kFaceTilt, 0, waddle * std::sin(stride) + tremble));
 }
 
 }  // namespace brakkon

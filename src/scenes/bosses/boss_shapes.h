@@ -10,8 +10,8 @@ namespace brakkon::boss_shapes {
 
 inline constexpr Color kIvory = Hex(0xfff6e6);
 inline constexpr Color kInk = Hex(0x3a160a);
-inline constexpr Color kIron = Hex(0x333a56);
-inline constexpr Color kSteel = Hex(0x8b96b8);
+inline constexpr Color kIron = Hex(0x2b2d3c);
+inline constexpr Color kSteel = Hex(0xc3cce4);
 inline constexpr Color kBlood = Hex(0xd62a50);
 
 // Stands what is modelled lying flat up against the side that faces the camera: x runs right, z up and y outwards,

@@ -23,7 +23,7 @@ void Marks(MeshBuilder& b) {
   b.Group({.at = {0, kMuzzle.y, 0.5f}, .turn = {90, 0, 0}}, [&] {
     b.Box({0.66f, 0.16f, 0.6f}, {.color = kIron, .bevel = 0.05f});
     b.Box({0.4f, 0.4f, 0.4f}, {.at = {0, 0.2f, 0}, .color = kSteel, .bevel = 0.03f});
-    b.Tube(0.25f, 0.37f, 0.16f, {.at = {0, 0.44f, 0}, .color = kIron, .sides = 4});
+    b.Tube(0.25f, 0.37f, 0.16f, {.at = {0, 0.44f, 0}, .color = kSky, .sides = 4});
   });
   b.Box({0.2f, 0.3f, 0.8f}, {.at = {0.57f, 0.55f, -0.04f}, .color = kIron, .bevel = 0.04f, .mirror = true});
   for (float z : {-0.28f, -0.04f, 0.2f}) {

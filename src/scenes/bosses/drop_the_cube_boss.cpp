@@ -30,14 +30,20 @@ void Marks(MeshBuilder& b) {
           {.at = kEye + kForward * 0.14f, .turn = {0, -10, 0}, .color = kInk, .bevel = 0.02f, .mirror = true});
     Emblem(b, Tooth(), {.at = {0, 0, -0.08f}, .turn = {0, 180, 0}, .scale = {0.42f, 1, 0.24f}, .color = kIvory});
     Emblem(b,
-           {{-0.36f, 0.08f}, {-0.28f, 0.08f}, {-0.28f, 0}, {0.28f, 0}, {0.28f, 0.08f}, {0.36f, 0.08f}, {0.36f, -0.07f},
+           {{-0.36f, 0.08f},
+            {-0.28f, 0.08f},
+            {-0.28f, 0},
+            {0.28f, 0},
+            {0.28f, 0.08f},
+            {0.36f, 0.08f},
+            {0.36f, -0.07f},
             {-0.36f, -0.07f}},
            {.at = {0, 0, -0.25f}, .color = kIvory});
   });
   b.Group(kMortars, [&] {
     b.Box({0.3f, 0.4f, 0.42f}, {.at = {0, -0.25f, 0}, .color = kIron, .bevel = 0.06f});
     b.Cylinder(0.14f, 0.36f, {.at = {0, 0.1f, 0}, .color = kSteel, .sides = 8});
-    b.Tube(0.13f, 0.2f, 0.12f, {.at = {0, 0.32f, 0}, .color = kIron, .sides = 8});
+    b.Tube(0.13f, 0.2f, 0.12f, {.at = {0, 0.32f, 0}, .color = kSteel, .sides = 8});
   });
 }
 
