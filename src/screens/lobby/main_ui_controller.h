@@ -1,0 +1,98 @@
+#pragma once
+
+#include "data/game_types.h"
+#include "data/unlimit_int.h"
+#include "screens/panel_controller.h"
+
+namespace brakkon {
+
+class AudioSource;
+class CanvasParticles;
+class Text;
+class Widget;
+
+// The lobby: the saved stage, the three gold upgrades, and the ways to every other screen and into a run. The back
+// key belongs to the run driver here, which asks whether to quit.
+class MainUIController : public Screen<MainUIController> {
+ public:
+  struct UpgradeRow {
+    Button* upgradeButton = nullptr;
+    Text* levelText = nullptr;
+    Text* statText = nullptr;
+    Text* goldCostText = nullptr;
+    Object* upgradeAvailableFx = nullptr;
+    // Covers the price while the upgrade is offered for a rewarded ad.
+    Object* freeUpgradeUI = nullptr;
+    CanvasParticles* boughtFx = nullptr;
+  };
+
+  struct SubTankSlot {
+    Button* addButton = nullptr;
+    Button* changeButton = nullptr;
+  };
+
+  struct GameServicesButtons {
+    Object* group = nullptr;
+    Button* achievementButton = nullptr;
+    Button* rankingButton = nullptr;
+  };
+
+  // Gives the tank its upgraded stats for a run.
+  static void ArmTank();
+
+  void SetOnUI();
+  void CloseUI() override;
+
+  void SetStageUI(int stageIndex);
+  void RefreshUpgradeButtonUI();
+  void RefreshFreeUpgradeUI();
+  void RefreshAdGiftNotiUI();
+  void RefreshTechnologyNotiUI();
+  void RefreshSubTankUI();
+
+  void RankButtonEvent();
+  void AchievementButtonEvent();
+
+  void Start() override;
+  void Update() override;
+
+  PerUpgrade<UpgradeRow> upgrades;
+  AudioSource* upgradeSfx = nullptr;
+  Text* stageText = nullptr;
+  Button* bonusButton = nullptr;
+  Text* bonusButtonText = nullptr;
+  Text* bonusButtonMultiplyText = nullptr;
+  CanvasParticles* bonusButtonFx = nullptr;
+  Button* adGiftButton = nullptr;
+  Widget* adGiftNotiImage = nullptr;
+  CanvasParticles* adGiftFx = nullptr;
+  Button* technologyButton = nullptr;
+  Widget* technologyNotiUI = nullptr;
+  Button* shopButton = nullptr;
+  std::array<SubTankSlot, 2> subTankSlots;
+  Button* settingButton = nullptr;
+  Button* moreGameButton = nullptr;
+  GameServicesButtons aosPlatformUI;
+  GameServicesButtons iosPlatformUI;
+  Button* playButton = nullptr;
+  Button* infiniteModeButton = nullptr;
+
+ private:
+  static UnlimitInt Price(UpgradeType type);
+  static void RefreshCurrencies();
+  static void OpenGameServices(Action show);
+  static void RunStartUpPopups();
+
+  void BindButtons() override;
+  void BuyUpgrade(UpgradeType type);
+  void TakeFreeUpgrade(UpgradeType type);
+  void Celebrate(UpgradeType type);
+  void ExpireFreeUpgrade();
+  void RefreshBoostLabel();
+  void StartRun(const Action& start);
+
+  UpgradeType freeUpgradeType = UpgradeType::None;
+  float elapsedBonusCheckTime = 1;
+};
+
+}  // namespace brakkon
