@@ -28,8 +28,6 @@ struct Material {
   bool castsShadow = true;
   // For the ground, whose top belongs at y = 0: shadows are worked out for that plane. A receiver casts none.
   bool receivesShadow = false;
-  // From 0 to 1: makes a smooth see-through shape clear in its middle and strong at its outline, like a bubble.
-  float rim = 0;
 
   bool IsSolid() const { return shading == Shading::Lit || shading == Shading::Unlit; }
 };

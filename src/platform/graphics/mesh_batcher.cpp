@@ -15,7 +15,6 @@ class Shader {
   Shader(const MeshInstance& instance, const SceneView& view) : view_(view), material_(instance.material) {
     const glm::mat3 axes(instance.pose);
     toWorldNormal_ = glm::transpose(glm::inverse(axes));
-    sight_ = Normalize(Vec3(instance.pose[3]) - view.eye);
     const float ratio = std::max(material_.emissionRatio, 0.0f);
     emission_ = Rgb(material_.emissionColor) * (kRestingEmission + ratio * kEmissionGain);
     flash_ = ratio / (ratio + kHalfFlashRatio);
@@ -43,7 +42,6 @@ class Shader {
   static constexpr float kGleamCosine = 0.7f;
   static constexpr float kGleam = 0.22f;
   static constexpr float kLevelCosine = 0.95f;
-  static constexpr float kRimGain = 3;
 
   Vec4 Compute(const MeshVertex& vertex) const {
     Vec3 color = Rgb(vertex.color) * glm::mix(kOne, Rgb(material_.color), vertex.tint);
@@ -58,16 +56,13 @@ class Shader {
     }
     color = glm::mix(glm::min(color + emission_ * vertex.tint, kOne), Vec3(flashWhite), flash_);
     if (material_.IsSolid()) return {color, material_.receivesShadow ? 1 - vertex.glow : 1};
-    const float grazing = 1 - std::abs(glm::dot(normal, sight_));
-    const float alpha =
-        Clamp01(vertex.color.a * material_.color.a * Lerp(1, kRimGain * grazing * grazing, material_.rim));
+    const float alpha = Clamp01(vertex.color.a * material_.color.a);
     return {color * alpha, material_.shading == Shading::Alpha ? alpha : 0};
   }
 
   const SceneView& view_;
   const Material& material_;
   glm::mat3 toWorldNormal_;
-  Vec3 sight_;
   Vec3 emission_;
   float flash_;
   const MeshVertex* last_ = nullptr;
@@ -197,6 +192,18 @@ void MeshBatcher::AddShadow(const MeshInstance& instance, const SceneView& view)
   }
 
   const Vec3 toSun = glm::inverse(glm::mat3(instance.pose)) * view.toSun;
+  if (topology.isConvex) {
+    // A fan over the outline takes half the triangles that the sunlit faces do.
+    const auto isSunlit = [&](const auto& side) { return glm::dot(topology.facets[side.facet].normal, toSun) > 0; };
+    uint32_t hub = kUnused;
+    for (const MeshTopology::Edge& edge : topology.edges) {
+      if (isSunlit(edge[0]) == isSunlit(edge[1])) continue;
+      const uint32_t from = first + topology.cornerOf[edge[0].from], to = first + topology.cornerOf[edge[0].to];
+      if (hub == kUnused) hub = from;
+      if (from != hub && to != hub) shadows.indices.insert(shadows.indices.end(), {hub, from, to});
+    }
+    return;
+  }
   for (const MeshTopology::Facet& facet : topology.facets) {
     if (glm::dot(facet.normal, toSun) <= 0 || IsOffScreen(mesh, facet, &shadows.vertices[first])) continue;
     for (uint32_t index = facet.firstIndex; index < facet.endIndex; ++index) {
