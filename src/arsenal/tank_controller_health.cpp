@@ -110,6 +110,7 @@ void TankController::Die() {
   CurrentHp = 0;
   localCollider->SetEnabled(false);
   TankWeapon->SetIsFireEnable(false);
+  TankWeapon->FireEnd();
   TankMotor->SetIsMoveEnable(false);
   TankMotor->Stop();
   TankModel->SetColor(kBlack);

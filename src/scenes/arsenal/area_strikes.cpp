@@ -23,17 +23,19 @@ constexpr float kShockWaveRadius = 7;
 void MakeFlameJet(Object& object) {
   constexpr Vec3 kHeight{0, 0.6f, 0};
   object.Add<ParticleSystem>(ParticleOptions{.kind = ParticleKind::Smoke,
-                                             .ratePerUnit = 2.2f,
+                                             .ratePerUnit = 2.6f,
                                              .loop = true,
-                                             .life = {0.22f, 0.34f},
+                                             .life = {0.16f, 0.28f},
                                              .shape = EmitterShape::Dome,
                                              .radius = 0.3f,
                                              .drift = {0, 3, 0},
                                              .size = {0.9f, 1.3f},
                                              .endSize = 0.25f,
-                                             .color = gear::kGold.WithAlpha(0.85f),
-                                             .endColor = gear::kEmber.WithAlpha(0.7f),
-                                             .additive = 0.45f});
+                                             .color = gear::kGold.WithAlpha(0.65f),
+                                             .otherColor = gear::kFlame.WithAlpha(0.65f),
+                                             .endColor = gear::kEmber.WithAlpha(0.6f),
+                                             .fadeOut = 0.7f,
+                                             .additive = 0.6f});
   AddParticles(object, {.rate = 22, .loop = true, .life = 0.08f, .size = 2, .color = gear::kFlame, .local = true},
                kHeight);
   AddParticles(object,
@@ -129,7 +131,7 @@ ThunderStormController& BuildThunderStorm(Object& parent) {
   storm.startNode = &object.AddChild("Start");
   storm.endNode = &object.AddChild("End");
   storm.thunderStormLightningBolt = &BuildBolt(object, *storm.startNode, *storm.endNode,
-                                               {.color = kBolt, .width = 0.6f, .jitter = 0.6f, .segments = 20});
+                                               {.color = kBolt, .width = 0.42f, .jitter = 0.6f, .segments = 20});
   storm.thunderStormLightningBolt->SetActive(false);
   storm.thunderStormSfx = &AddSound(object, sound::kThunderStorm);
 
@@ -154,8 +156,8 @@ void MakeSonicShockWave(Object& object) {
                                                                .life = 0.45f,
                                                                .size = kFirstWidth,
                                                                .endSize = kGrowth,
-                                                               .color = gear::kCyan.WithAlpha(0.8f),
-                                                               .endColor = gear::kViolet.WithAlpha(0.6f),
+                                                               .color = gear::kCyan.WithAlpha(0.6f),
+                                                               .endColor = gear::kViolet.WithAlpha(0.35f),
                                                                .fadeOut = 0.7f});
   AddParticles(object, recipe::Flash(gear::kCyan, 4, 0.2f));
   AddParticles(object, {.kind = ParticleKind::Spark,

@@ -14,18 +14,18 @@ constexpr float kBulletSpeed = 24;
 void MakeBullet(Object& object) {
   auto& bullet = object.Add<BulletController>();
   bullet.moveSpeed = kBulletSpeed;
-  bullet.normalBulletColor = {gear::kGunfire, Hex(0xff5a3c), gear::kLime};
+  bullet.normalBulletColor = {Hex(0xffa526), Hex(0xff6410), gear::kLime};
 
   Object& shape = object.AddChild("Bullet");
-  auto& tail = shape.Add<Halo>(kWhite.WithAlpha(0.8f), 0.24f, ParticleKind::Spark);
-  tail.length = 1.3f;
-  auto& glow = shape.Add<Halo>(kWhite, 1.0f);
-  shape.Add<Halo>(gear::kHotCore, 0.3f, ParticleKind::Smoke);
+  auto& tail = shape.Add<Halo>(kWhite.WithAlpha(0.8f), 0.2f, ParticleKind::Spark);
+  tail.length = 1.1f;
+  auto& glow = shape.Add<Halo>(kWhite, 0.9f);
+  shape.Add<Halo>(gear::kHotCore, 0.27f, ParticleKind::Smoke);
   bullet.bulletObj = &shape;
   bullet.bulletRenderer = {&glow, &tail};
 
   bullet.powerUpObj = &object.AddChild("PowerUp");
-  bullet.powerUpObj->Add<Halo>(gear::kGold, 1.1f, ParticleKind::Star);
+  bullet.powerUpObj->Add<Halo>(gear::kGold.WithAlpha(0.7f), 0.65f, ParticleKind::Star);
 }
 
 void MakeMuzzleFlash(Object& object) {

@@ -16,7 +16,7 @@ void MakeTankExplosion(Object& object) {
   constexpr float kSmoulderTime = 6;
   object.Add<ParticleSystem>(recipe::Flash(gear::kGunfire, 8, 0.3f));
   AddParticles(object, {.kind = ParticleKind::Smoke,
-                        .burst = 14,
+                        .burst = 20,
                         .life = {0.5f, 0.9f},
                         .shape = EmitterShape::Dome,
                         .radius = 0.5f,
@@ -25,9 +25,10 @@ void MakeTankExplosion(Object& object) {
                         .drag = 4,
                         .size = {0.8f, 1.3f},
                         .endSize = 1.7f,
-                        .color = gear::kGold,
+                        .color = gear::kHotCore,
                         .otherColor = gear::kFlame,
-                        .endColor = Hex(0x3a2430)});
+                        .endColor = Hex(0x5a1c14),
+                        .additive = 0.55f});
   AddParticles(object, recipe::Sparks(gear::kFlame, 28, 5));
   AddParticles(object, recipe::Debris(gear::kHull, gear::kGunmetal, 18, 0.36f));
   AddParticles(object, recipe::Shockwave(gear::kGunfire, 11, 0.5f), {0, -0.4f, 0});
@@ -95,7 +96,7 @@ void MakeRepairEffect(Object& object) {
 void MakeSpeedTrail(Object& object) {
   for (float side : {-1.0f, 1.0f}) {
     Object& tread = object.AddChild("Tread", {side * 0.58f, 0.03f, -0.7f});
-    tread.Add<TrailRenderer>(LineStyle{.width = 0.42f, .color = gear::kCyan.WithAlpha(0.75f), .flat = true}, 0.35f);
+    tread.Add<TrailRenderer>(LineStyle{.width = 0.55f, .color = gear::kCyan.WithAlpha(0.75f), .flat = true}, 0.35f);
     tread.Add<ParticleSystem>(ParticleOptions{.kind = ParticleKind::Star,
                                               .ratePerUnit = 1.2f,
                                               .loop = true,
@@ -110,14 +111,14 @@ void MakeSpeedTrail(Object& object) {
 
 void MakeFrenzyEffect(Object& object) {
   object.Add<ParticleSystem>(ParticleOptions{.kind = ParticleKind::Spark,
-                                             .rate = 30,
+                                             .rate = 44,
                                              .loop = true,
                                              .life = 0.3f,
                                              .shape = EmitterShape::Circle,
-                                             .radius = 1.15f,
+                                             .radius = 1.45f,
                                              .drift = {0, 7, 0},
-                                             .size = 0.16f,
-                                             .stretch = 0.09f,
+                                             .size = 0.2f,
+                                             .stretch = 0.11f,
                                              .color = gear::kGold,
                                              .fadeIn = 0.2f,
                                              .local = true});
@@ -126,22 +127,22 @@ void MakeFrenzyEffect(Object& object) {
                 .rate = 3,
                 .loop = true,
                 .life = 0.33f,
-                .size = 2,
-                .endSize = 1.7f,
+                .size = 2.8f,
+                .endSize = 1.55f,
                 .color = gear::kGold.WithAlpha(0.7f),
                 .local = true},
                kJustAboveFloor);
 }
 
 void MakeRampageEffect(Object& object) {
-  object.Add<ParticleSystem>(ParticleOptions{.rate = 26,
+  object.Add<ParticleSystem>(ParticleOptions{.rate = 40,
                                              .loop = true,
                                              .life = {0.35f, 0.55f},
                                              .shape = EmitterShape::Circle,
-                                             .radius = 0.95f,
+                                             .radius = 1.3f,
                                              .speed = -0.5f,
                                              .drift = {0, 3, 0},
-                                             .size = {0.7f, 1.1f},
+                                             .size = {0.9f, 1.4f},
                                              .endSize = 0.2f,
                                              .color = Hex(0xff4a2e),
                                              .endColor = gear::kEmber,
@@ -152,7 +153,7 @@ void MakeRampageEffect(Object& object) {
                 .rate = 2.5f,
                 .loop = true,
                 .life = 0.8f,
-                .size = 4,
+                .size = 5.5f,
                 .color = gear::kEmber.WithAlpha(0.7f),
                 .fadeIn = 0.5f,
                 .local = true},
