@@ -65,7 +65,7 @@ FightBot::Glance FightBot::Look() {
   // A beam is seen from its warning line on, before it hurts.
   for (const Collider* collider : Collider::All()) {
     if (collider->layer != Layer::BossAttack || !collider->Owner().IsActive()) continue;
-    if (const Shape beam = collider->WorldShape(); beam.radius > 0) glance.beams.push_back(beam);
+    if (const Volume beam = collider->WorldShape(); beam.radius > 0) glance.beams.push_back(beam);
   }
   return glance;
 }
@@ -90,7 +90,7 @@ Vec3 FightBot::Aim(const std::vector<Sighting>& enemies, Vec3 tank) {
   return Yaw(aimError) * Normalize(ahead - tank);
 }
 
-Vec3 FightBot::Steer(const std::vector<Sighting>& enemies, const std::vector<Shape>& beams, Vec3 tank) const {
+Vec3 FightBot::Steer(const std::vector<Sighting>& enemies, const std::vector<Volume>& beams, Vec3 tank) const {
   const float speed = TankController::Instance->TankMotor->MoveSpeed;
   const InGameGiftController& gift = *InGameGiftController::Instance;
 
@@ -104,7 +104,7 @@ Vec3 FightBot::Steer(const std::vector<Sighting>& enemies, const std::vector<Sha
         const float closeness = std::max(0.0f, kComfortableGap - (std::max(offset.x, offset.z) - enemy.size - 0.5f));
         danger += closeness * closeness;
       }
-      for (const Shape& beam : beams) {
+      for (const Volume& beam : beams) {
         if (Overlap(beam, {.center = {place.x, beam.center.y, place.z}, .radius = 1.3f})) danger += 5;
       }
       total += danger * (1.2f - time);

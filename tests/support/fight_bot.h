@@ -35,13 +35,13 @@ class FightBot {
   struct Glance {
     double time = 0;
     std::vector<Sighting> enemies;
-    std::vector<Shape> beams;
+    std::vector<Volume> beams;
   };
 
   Glance Look();
   std::vector<Sighting> Predict(const Glance& glance, Vec3 tank);
   Vec3 Aim(const std::vector<Sighting>& enemies, Vec3 tank);
-  Vec3 Steer(const std::vector<Sighting>& enemies, const std::vector<Shape>& beams, Vec3 tank) const;
+  Vec3 Steer(const std::vector<Sighting>& enemies, const std::vector<Volume>& beams, Vec3 tank) const;
 
   RandomStream random;
   std::deque<Glance> glances;

@@ -13,7 +13,7 @@ void Body::Move(float seconds) {
   Vec3 position = start + step;
   for (const Collider* collider : Collider::All()) {
     if (!collider->solid || !collider->IsLive()) continue;
-    const Shape wall = collider->WorldShape();
+    const Volume wall = collider->WorldShape();
     const Vec3 reach = wall.halfSize + halfWidth;
     const Vec3 depth = reach - glm::abs(position - wall.center);
     if (depth.x <= 0 || depth.z <= 0) continue;

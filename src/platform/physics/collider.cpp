@@ -7,13 +7,13 @@
 namespace brakkon {
 namespace {
 
-bool SphereTouchesBox(const Shape& sphere, const Shape& box) {
+bool SphereTouchesBox(const Volume& sphere, const Volume& box) {
   const Vec3 local = (sphere.center - box.center) * box.axes;
   return SquaredLength(local - glm::clamp(local, -box.halfSize, box.halfSize)) <= sphere.radius * sphere.radius;
 }
 
 // Two boxes are apart exactly when a face normal, or the cross product of two edges, separates them.
-bool BoxTouchesBox(const Shape& a, const Shape& b) {
+bool BoxTouchesBox(const Volume& a, const Volume& b) {
   const auto separates = [&](Vec3 axis) {
     if (SquaredLength(axis) < 1e-6f) return false;
     const float reach = glm::dot(glm::abs(axis * a.axes), a.halfSize) + glm::dot(glm::abs(axis * b.axes), b.halfSize);
@@ -28,7 +28,7 @@ bool BoxTouchesBox(const Shape& a, const Shape& b) {
   return true;
 }
 
-std::optional<float> IntersectBox(const Shape& box, Vec3 origin, Vec3 direction) {
+std::optional<float> IntersectBox(const Volume& box, Vec3 origin, Vec3 direction) {
   const Vec3 start = (origin - box.center) * box.axes;
   const Vec3 heading = direction * box.axes;
   float enter = 0;
@@ -47,7 +47,7 @@ std::optional<float> IntersectBox(const Shape& box, Vec3 origin, Vec3 direction)
 
 }  // namespace
 
-bool Overlap(const Shape& a, const Shape& b) {
+bool Overlap(const Volume& a, const Volume& b) {
   const float reach = a.radius + b.radius;
   if (SquaredLength(a.center - b.center) > reach * reach) return false;
   if (a.isBox && b.isBox) return BoxTouchesBox(a, b);
@@ -55,7 +55,7 @@ bool Overlap(const Shape& a, const Shape& b) {
   return !b.isBox || SphereTouchesBox(a, b);
 }
 
-std::optional<float> Intersect(const Shape& shape, Vec3 origin, Vec3 direction) {
+std::optional<float> Intersect(const Volume& shape, Vec3 origin, Vec3 direction) {
   if (shape.isBox) return IntersectBox(shape, origin, direction);
   const float nearest = glm::dot(shape.center - origin, direction);
   const float depth = shape.radius * shape.radius - SquaredLength(origin + direction * nearest - shape.center);
@@ -65,7 +65,7 @@ std::optional<float> Intersect(const Shape& shape, Vec3 origin, Vec3 direction) 
 
 Collider::Collider(const ColliderOptions& options) : Listed(this), ColliderOptions(options) {}
 
-Shape Collider::WorldShape() const {
+Volume Collider::WorldShape() const {
   const Vec3 scale = glm::abs(Owner().WorldScale());
   const Vec3 position = Owner().TransformPoint(center);
   if (radius > 0) return {.center = position, .radius = radius * std::max({scale.x, scale.y, scale.z})};

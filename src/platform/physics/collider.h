@@ -20,7 +20,7 @@ struct ColliderOptions {
 };
 
 // A collider's volume in the world.
-struct Shape {
+struct Volume {
   Vec3 center;
   // A sphere's radius, or that of the sphere around a box.
   float radius = 0;
@@ -29,16 +29,16 @@ struct Shape {
   glm::mat3 axes;
 };
 
-bool Overlap(const Shape& a, const Shape& b);
+bool Overlap(const Volume& a, const Volume& b);
 // How far along a ray with a unit direction the shape begins, if the ray meets it.
-std::optional<float> Intersect(const Shape& shape, Vec3 origin, Vec3 direction);
+std::optional<float> Intersect(const Volume& shape, Vec3 origin, Vec3 direction);
 
 // A trigger volume that follows its object's pose and scale. Contacts go to the components of its own object.
 class Collider : public Component, public Listed<Collider>, public ColliderOptions {
  public:
   explicit Collider(const ColliderOptions& options);
 
-  Shape WorldShape() const;
+  Volume WorldShape() const;
 
   void OnEnable() override;
 

@@ -26,7 +26,7 @@ class Physics : public System {
   struct Entry {
     Collider* collider;
     uint64_t visit;
-    Shape shape;
+    Volume shape;
 
     bool IsStillOn() const { return collider->IsLive() && collider->visit_ == visit; }
   };
