@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/desktop/driver_leaks.h"
 
 namespace brakkon {
 namespace {
@@ -24,6 +25,7 @@ void ChooseVideoDrivers(bool hidden) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  const IgnoredDriverLeaks loading;
   ChooseVideoDrivers(options.hidden);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A game in a window has no business switching off the desktop's compositor.
