@@ -8,6 +8,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
 #include "scenes/ui/palette.h"
+#include "screens/fill_bar.h"
 #include "screens/sprite_change_controller.h"
 #include "screens/timed_balloon.h"
 
@@ -82,11 +83,10 @@ Shape& AddNoticeDot(Host host);
 TimedBalloon& AddBalloon(Host host, std::string key, const Box& box, float tailX = 0);
 
 // A bar with round ends and a highlight, filled from the left.
-class Gauge : public Widget {
+class Gauge : public FillBar {
  public:
   explicit Gauge(Color barColor) : bar(barColor) {}
 
-  float fillAmount = 1;
   Color bar;
   // Clear for a bar that lies over another.
   Color track = palette::kWell;

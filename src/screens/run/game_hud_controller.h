@@ -12,7 +12,7 @@ class Banner;
 class Button;
 class Canvas;
 class CanvasParticles;
-class Gauge;
+class FillBar;
 class Image;
 class LocalizationTextSetting;
 class SpriteChangeController;
@@ -64,7 +64,7 @@ class GameHudController : public Component, public Singleton<GameHudController> 
 
   Canvas* canvas = nullptr;
   Object* hpUI = nullptr;
-  Gauge* hpGaugeFgImage = nullptr;
+  FillBar* hpGaugeFgImage = nullptr;
   Text* hpText = nullptr;
   // The plate that carries the three labels.
   Object* labelsUI = nullptr;
@@ -81,14 +81,14 @@ class GameHudController : public Component, public Singleton<GameHudController> 
   std::array<SkillSlot, kTimedSkills.size()> skillSlots;
   Banner* extraGoldModeStartUI = nullptr;
   Object* extraGoldModeTimeUI = nullptr;
-  Gauge* extraGoldModeTimeGaugeFgImage = nullptr;
+  FillBar* extraGoldModeTimeGaugeFgImage = nullptr;
   // Lies under the gauge and shows the time just lost.
-  Gauge* extraGoldModeTimeGaugeSubImage = nullptr;
+  FillBar* extraGoldModeTimeGaugeSubImage = nullptr;
   Text* extraGoldModeTimeText = nullptr;
 
  private:
   void SetUpForRun(bool isChallenge);
-  void SetPauseAllowed(bool isAllowed);
+  void EndExtraGoldBanner();
   void UpdateBoost();
   void UpdateSkills();
   SkillSlot& SlotOf(AbilityType abilityType);

@@ -16,6 +16,9 @@ class Text;
 // its boost, offer to multiply it for a rewarded ad, and end the run when they close.
 class RunResultUIController : public PanelController {
  public:
+  // The clip of bonusFxAni.
+  static constexpr char kBoostClip[] = "BoostPop";
+
   // A result ends its run once, whoever asks.
   void CloseUI() override;
 
@@ -28,6 +31,9 @@ class RunResultUIController : public PanelController {
   AudioSource* openSfx = nullptr;
 
  protected:
+  // Between two steps of the presentation.
+  static constexpr float kBeat = 0.5f;
+
   // Opens with the boost and the buttons hidden. `closeEvent` is logged at the close.
   void OpenResult(UnlimitInt gold, std::string closeEvent);
   void BindButtons() override;
@@ -37,6 +43,9 @@ class RunResultUIController : public PanelController {
   void BindGoldBonus(Button* button, int times);
   void ShowBoost(int multiply);
   static void PopGold(Text* text, UnlimitInt boostedGold);
+
+  // The presentation; it ends with the screen.
+  RoutineId sequence;
 
  private:
   UnlimitInt earnedGameGold;
