@@ -8,8 +8,8 @@ enum class CanvasOrder {
 
   // A run.
   Sticks,
-  Indicators,
   Hud,
+  Indicators,
 
   Lobby,
   SubTankSelect,

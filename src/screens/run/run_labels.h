@@ -19,8 +19,8 @@ struct RunLabels {
   void Show(int stageIndex, int waveIndex, bool isChallengeMode) const;
 
   Text* stageText = nullptr;
-  Text* waveText = nullptr;
   LocalizationTextSetting* challengeModeLevelText = nullptr;
+  Text* waveText = nullptr;
 };
 
 }  // namespace brakkon

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/ui/widgets.h"
+#include "screens/run/run_labels.h"
+
+// What several screens of a run have in common.
+namespace brakkon {
+
+// Lets a piece of a panel spring up, `delay` after the panel opens and whenever the piece itself appears.
+void SpringIn(Host piece, float delay = 0);
+
+// The labels go side by side into the row.
+RunLabels AddRunLabels(Row& row, float size);
+
+// A quiet prompt that stands in for `text` while that is empty.
+void AddPrompt(Text& text, std::string key);
+
+}  // namespace brakkon
