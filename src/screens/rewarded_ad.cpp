@@ -5,6 +5,7 @@
 #include "platform/core/platform.h"
 #include "platform/online/device.h"
 #include "screens/loading_ui_controller.h"
+#include "screens/lobby/main_ui_controller.h"
 #include "screens/popup_ui_controller.h"
 #include "services/admob_manager.h"
 
@@ -22,6 +23,7 @@ class Viewing {
     ++UserData::Instance->adViewCount;
     Call(ad.grant);
     if (ad.saves) UserData::SaveData();
+    if (ad.refreshesChestDot && MainUIController::Instance) MainUIController::Instance->RefreshAdGiftNotiUI();
     isWatched = true;
     if (IsStillShown()) Call(ad.apply);
   }

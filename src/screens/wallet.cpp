@@ -2,6 +2,7 @@
 
 #include "data/user_data.h"
 #include "screens/gold_and_gem_ui_controller.h"
+#include "screens/lobby/gold_shop_ui_controller.h"
 #include "screens/popup_ui_controller.h"
 
 namespace brakkon {
@@ -23,7 +24,7 @@ bool PayGems(int price, const GemPayment& payment) {
 }
 
 void ShowNoGemsDialog(Action beforeShop) {
-  const auto visitShop = [beforeShop = std::move(beforeShop)] { Call(beforeShop); };
+  const auto visitShop = [beforeShop = std::move(beforeShop)] { Call(beforeShop); GoldShopUIController::Instance->SetOnUI(/*isGold=*/false); };
   PopupUIController::Instance->SetOnUI("Popup_nogems_title", "Popup_nogems_txt", "Button_Yes", visitShop)
       .SetNegativeButton("Button_No");
 }
