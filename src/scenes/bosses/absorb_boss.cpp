@@ -22,7 +22,7 @@ constexpr Color kClaw = Hex(0x8a43e6);
 constexpr Color kThroat = Hex(0x2a1048);
 constexpr Color kHealing = Hex(0x2fd6a3);
 // The boss's place, then its children's. None is near the origin, where the tank starts.
-constexpr Vec3 kStagePoints[] = {{0, 0, 7}, {-12.5f, 0, 4}, {12.5f, 0, 4}, {-9, 0, -8}, {9, 0, -8}};
+constexpr Vec3 kStagePoints[] = {{0, 0, 6}, {-12.5f, 0, 4}, {12.5f, 0, 4}, {-9, 0, -8}, {9, 0, -8}};
 constexpr float kFloorHeight = 0.06f;
 
 // A round maw, and four claws that hold its crystals.
@@ -70,7 +70,7 @@ void ChildMarks(MeshBuilder& b) {
   });
 }
 
-// Shows the way that a child will crawl.
+// Shows the way that a child will crawl, in paint rather than light, which would pass for a beam.
 class Tether : public Component {
  public:
   Tether(LineRenderer& renderer, Object& goal) : line(renderer), home(goal) {}
@@ -89,8 +89,12 @@ AbsorbChildBossController& BuildChild(Object& object, AbsorbBossController& boss
   child.parentAbsorb = &boss;
   AddEnemyParts(child);
   AddModel(child.modelRenderer->Owner(), "Marks", SharedMesh("AbsorbChildMarks", ChildMarks));
-  auto& line = object.Add<LineRenderer>(
-      LineStyle{.width = 0.7f, .endWidth = 0.3f, .color = kHealing, .endColor = kViolet, .flat = true});
+  auto& line = object.Add<LineRenderer>(LineStyle{.width = 0.9f,
+                                                  .endWidth = 0.3f,
+                                                  .color = kHealing.WithAlpha(0.5f),
+                                                  .endColor = kViolet.WithAlpha(0.4f),
+                                                  .glowing = false,
+                                                  .flat = true});
   object.Add<Tether>(line, boss.Owner());
   object.SetActive(false);
   return child;
