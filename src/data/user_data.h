@@ -13,6 +13,8 @@ namespace brakkon {
 // complete. The static accessors reach the loose preferences beside the record; their setters do not flush.
 struct UserData {
   static constexpr int kNoSubTank = -1;
+  // The wait for the first free upgrade, and between two.
+  static constexpr int kFreeUpgradeMinutes = 15;
   static constexpr int kChestCount = 5;
   using ChestFlags = std::array<bool, kChestCount>;
 

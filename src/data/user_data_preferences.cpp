@@ -41,8 +41,6 @@ constexpr Date kFreeUpgradeTime{"FreeUpgradeTime"};
 constexpr Date kSpecialModeRefreshDate{"SpecialModeRefreshDate"};
 constexpr char kAbilitySetKey[] = "AbilitySetIndex";
 
-constexpr int kMinutesToFirstFreeUpgrade = 15;
-
 std::string SpecialModeClearKey(ModeLevel level) { return fmt::format("IsSpecialModeClear_{}", ModeLevelName(level)); }
 std::string SpecialModeAbilityKey(int index) { return fmt::format("SpecialModeAbility_{}", index); }
 
@@ -79,7 +77,7 @@ DateTime UserData::GetFreeGemAdTime() { return kFreeGemAdTime.GetOrDaysFromToday
 void UserData::SetFreeGemAdTime(DateTime date) { kFreeGemAdTime.Set(date); }
 
 DateTime UserData::GetFreeUpgradeTime() {
-  if (!kFreeUpgradeTime.Get()) kFreeUpgradeTime.Set(DateTime::Now().AddMinutes(kMinutesToFirstFreeUpgrade));
+  if (!kFreeUpgradeTime.Get()) kFreeUpgradeTime.Set(DateTime::Now().AddMinutes(kFreeUpgradeMinutes));
   return kFreeUpgradeTime.GetOrDaysFromToday(0);
 }
 void UserData::SetFreeUpgradeTime(DateTime date) { kFreeUpgradeTime.Set(date); }

@@ -1,5 +1,6 @@
 #include "screens/wallet.h"
 
+#include "data/user_config.h"
 #include "data/user_data.h"
 #include "screens/gold_and_gem_ui_controller.h"
 #include "screens/lobby/gold_shop_ui_controller.h"
@@ -24,9 +25,16 @@ bool PayGems(int price, const GemPayment& payment) {
 }
 
 void ShowNoGemsDialog(Action beforeShop) {
-  const auto visitShop = [beforeShop = std::move(beforeShop)] { Call(beforeShop); GoldShopUIController::Instance->SetOnUI(/*isGold=*/false); };
+  const auto visitShop = [beforeShop = std::move(beforeShop)] {
+    Call(beforeShop);
+    GoldShopUIController::Instance->SetOnUI(/*isGold=*/false);
+  };
   PopupUIController::Instance->SetOnUI("Popup_nogems_title", "Popup_nogems_txt", "Button_Yes", visitShop)
       .SetNegativeButton("Button_No");
+}
+
+UnlimitInt HoursOfIncome(int hours) {
+  return UserConfig::Instance->GetHourGold(hours, UserData::Instance->upgradeLevel[UpgradeType::Gold]);
 }
 
 void AddGems(int amount) {

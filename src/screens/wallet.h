@@ -18,6 +18,9 @@ struct GemPayment {
 // Offers the way to the shop's gems.
 void ShowNoGemsDialog(Action beforeShop = {});
 
+// What that many hours earn at the player's stage and income level.
+UnlimitInt HoursOfIncome(int hours);
+
 // The bar counts to the new amount, which for gems may be lower.
 void AddGems(int amount);
 void AddGold(UnlimitInt amount);

@@ -19,6 +19,11 @@ constexpr float kVelocityTracking = 25;
 
 }  // namespace
 
+float ScrollView::Clamp(float offset) const {
+  const Range travel = Travel();
+  return std::clamp(offset, travel.lowest, travel.highest);
+}
+
 ScrollView::Range ScrollView::Travel() const {
   const float view = Locate(Owner()).rect.Size()[axis_];
   const float length = content->ActualSize()[axis_];
@@ -50,9 +55,8 @@ void ScrollView::OnPointerDown(const PointerEvent& event) {
 }
 
 void ScrollView::OnPointerDrag(const PointerEvent& event) {
-  const Range travel = Travel();
   const float wanted = grip_ + content->PositionAt(event.position)[axis_];
-  SetOffset(Lerp(std::clamp(wanted, travel.lowest, travel.highest), wanted, kStretch));
+  SetOffset(Lerp(Clamp(wanted), wanted, kStretch));
 }
 
 void ScrollView::OnPointerUp(const PointerEvent&) { held_ = false; }
@@ -67,9 +71,8 @@ void ScrollView::LateUpdate() {
     return;
   }
 
-  const Range travel = Travel();
   const float offset = Offset() + velocity_ * seconds;
-  const float inside = std::clamp(offset, travel.lowest, travel.highest);
+  const float inside = Clamp(offset);
   velocity_ *= std::exp(-(offset == inside ? kFriction : kOverrunFriction) * seconds);
   if (std::abs(velocity_) < kRestingSpeed) velocity_ = 0;
   SetOffset(std::abs(offset - inside) < kRestingDistance ? inside : Lerp(offset, inside, kSpring * seconds));

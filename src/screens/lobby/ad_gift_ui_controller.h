@@ -8,6 +8,8 @@
 namespace brakkon {
 
 class CanvasParticles;
+class FillBar;
+class Image;
 class LocalizationTextSetting;
 class SpriteChangeController;
 class Text;
@@ -37,8 +39,8 @@ class AdGiftUIController : public Screen<AdGiftUIController> {
     Object* availableUI = nullptr;
     Object* receivedUI = nullptr;
     Text* requiredCountText = nullptr;
-    // Its mark on the bar, from 0 to 1.
-    float* pointFill = nullptr;
+    // Its mark on the bar.
+    Image* pointImage = nullptr;
     CanvasParticles* receiveFx = nullptr;
   };
 
@@ -53,7 +55,7 @@ class AdGiftUIController : public Screen<AdGiftUIController> {
   std::array<Tab, 3> tabs;
   std::array<Chest, RewardTrack::kChestCount> chests;
   LocalizationTextSetting* tabInfoText = nullptr;
-  float* gaugeFill = nullptr;
+  FillBar* gaugeFgImage = nullptr;
   Text* countText = nullptr;
   LocalizationTextSetting* currentCountText = nullptr;
 

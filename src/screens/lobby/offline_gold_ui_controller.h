@@ -5,6 +5,7 @@
 
 namespace brakkon {
 
+class FillBar;
 class Text;
 
 // Pays for the time that the player was away, and offers to triple it for a rewarded ad.
@@ -16,8 +17,7 @@ class OfflineGoldUIController : public Screen<OfflineGoldUIController> {
 
   Text* goldText = nullptr;
   Text* timeText = nullptr;
-  // From 0 to 1.
-  float* timeGaugeFill = nullptr;
+  FillBar* timeGaugeFgImage = nullptr;
   Button* okButton = nullptr;
   Button* adButton = nullptr;
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace brakkon {
+
+// It opens popups as it starts, so it is built after every other screen.
+void BuildLobby();
+
+void BuildCurrencyShop();
+void BuildGoldBoost();
+void BuildOfflineEarnings();
+void BuildRewardChests();
+
+}  // namespace brakkon

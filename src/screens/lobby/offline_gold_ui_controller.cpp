@@ -1,0 +1,67 @@
+#include "screens/lobby/offline_gold_ui_controller.h"
+
+#include "data/localization_parsing_manager.h"
+#include "data/user_config.h"
+#include "data/user_data.h"
+#include "platform/core/log.h"
+#include "platform/ui/text.h"
+#include "screens/fill_bar.h"
+#include "screens/gold_and_gem_ui_controller.h"
+#include "screens/lobby/main_ui_controller.h"
+#include "screens/rewarded_ad.h"
+#include "screens/run/ad_offer_log.h"
+#include "screens/wallet.h"
+
+namespace brakkon {
+namespace {
+
+constexpr int kShortestAbsence = 300;
+constexpr int kLongestAbsence = UserConfig::offlineGoldMaxHour * DateTime::kSecondsPerHour;
+// What the ad adds, as a multiple of what was earned.
+constexpr int kAdBonus = 2;
+
+}  // namespace
+
+void OfflineGoldUIController::BindButtons() {
+  OnClick(okButton, [this] { CloseUI(); });
+  OnClick(adButton, [this] { TakeBonus(); });
+}
+
+void OfflineGoldUIController::SetOnUI(int seconds, Action closeCallback) {
+  if (seconds < kShortestAbsence) return Call(closeCallback);
+  Open(std::move(closeCallback));
+  isAdView = false;
+
+  seconds = std::min(seconds, kLongestAbsence);
+  const float share = static_cast<float>(seconds) / kLongestAbsence;
+  earnedGold = UnlimitInt::Lerp(UnlimitInt::Zero, HoursOfIncome(UserConfig::offlineGoldMaxHour), share);
+  goldText->text = Localized("Shop_Gold_amount", earnedGold.StrValue());
+  timeGaugeFgImage->fillAmount = share;
+  timeText->text =
+      fmt::format("{}/{}MIN", seconds / DateTime::kSecondsPerMinute, kLongestAbsence / DateTime::kSecondsPerMinute);
+
+  UserData::Instance->unlimitGold += earnedGold;
+  // In the same flush as the gold, so that not even a crash pays this absence again.
+  UserData::SetIsOfflineTimeSaved(false);
+  UserData::SaveData();
+}
+
+void OfflineGoldUIController::CloseUI() {
+  const UnlimitInt gold = UserData::Instance->unlimitGold;
+  GoldAndGemUIController::Instance->PlayGoldAction(gold - earnedGold, gold);
+  MainUIController::Instance->RefreshUpgradeButtonUI();
+  ClosePanel();
+  LogAdOffer("offline_double", isAdView);
+  RemoveBackHandler();
+}
+
+void OfflineGoldUIController::TakeBonus() {
+  // The lobby is brought up to date here too, since the back key may have closed the popup by then.
+  const auto pay = [bonus = earnedGold * kAdBonus] {
+    AddGold(bonus);
+    MainUIController::Instance->RefreshUpgradeButtonUI();
+  };
+  ShowRewardedAd({.screen = this, .grant = pay, .apply = [this] { isAdView = true; }, .finish = [this] { CloseUI(); }});
+}
+
+}  // namespace brakkon
