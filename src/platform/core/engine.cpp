@@ -75,6 +75,8 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
   times.elapsed += times.delta;
   RunFixedSteps();
   world.RunFrameSteps();
+  // The back key may just have paused the game, and no wait may end behind the pause screen.
+  if (times.scale == 0) times.delta = 0;
   RunSystems(Phase::Bodies);
   RunSystems(Phase::Routines);
   RunSystems(Phase::Tweens);
