@@ -1,7 +1,6 @@
 #include "services/mobile_social_platform_manager.h"
 
-#include <algorithm>
-
+#include "battle/enemy_manager.h"
 #include "platform/online/game_services.h"
 #include "platform/storage/settings.h"
 #include "services/persistent_service.h"
@@ -32,7 +31,10 @@ void MobileSocialPlatformManager::InitializeSocialPlatform() {
 void MobileSocialPlatformManager::Authenticate(Callback callback) {
   authenticateFailedCallback = callback;
   StartRoutine(TimeoutCheck(kSignInTimeout));
-  Outside().gameServices->SignIn([callback](bool success) { Call(callback, success); });
+  Outside().gameServices->SignIn([this, callback](bool success) {
+    Call(callback, success);
+    if (EnemyManager::Instance) ReportBeatenBosses();
+  });
 }
 
 Routine MobileSocialPlatformManager::TimeoutCheck(float seconds) {
@@ -40,7 +42,9 @@ Routine MobileSocialPlatformManager::TimeoutCheck(float seconds) {
   if (!IsAuthenticated()) Call(authenticateFailedCallback, false);
 }
 
-void MobileSocialPlatformManager::ReportBeatenBosses(int count) {
+// Progress made while signed out reaches the service this way.
+void MobileSocialPlatformManager::ReportBeatenBosses() {
+  const int count = EnemyManager::CheckBossClear();
   const std::vector<std::string> ids = BossAchievementIds();
   for (int i = 0; i < count && i < std::ssize(ids); ++i) ReportProgress(ids[i]);
 }

@@ -27,14 +27,13 @@ class MobileSocialPlatformManager : public Component {
   bool IsAuthenticated() const;
 
   void ReportProgress(const std::string& achievementId, Callback callback = {});
-  // Reports the first `count` bosses, so that progress made while signed out reaches the service.
-  void ReportBeatenBosses(int count);
   void ReportScore(std::int64_t score, const std::string& leaderboardId, Callback callback = {});
   void ShowLeaderboardWithId(const std::string& leaderboardId);
   void ShowAchievementUI();
 
  private:
   Routine TimeoutCheck(float seconds);
+  void ReportBeatenBosses();
 
   Callback authenticateFailedCallback;
 };

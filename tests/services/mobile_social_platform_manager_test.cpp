@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "battle/enemy_manager.h"
+#include "data/user_data.h"
 #include "support/headless_game.h"
 
 namespace brakkon {
@@ -62,17 +64,36 @@ TEST(MobileSocialPlatformManager, TheDesktopProfileKeepsWhatIsReportedWhileSigne
 
   Manager().ReportScore(12, "stage");
   Manager().ReportScore(7, "stage");
-  Manager().ReportBeatenBosses(3);
+  Manager().ReportProgress("boss");
   game.Restart(HeadlessGame::Ending::Kill);
 
   const LocalProfile& profile = game.GetGameServices().Profile();
   EXPECT_TRUE(Manager().IsAuthenticated());
   EXPECT_THAT(profile.bestScores, ElementsAre(Pair("stage", 12)));
-  EXPECT_THAT(profile.achievements,
-              testing::UnorderedElementsAre(game.settings.dashAchievementId, game.settings.cubeShooterAchievementId,
-                                            game.settings.chaserAchievementId));
-  Manager().ReportBeatenBosses(200);
-  EXPECT_EQ(profile.achievements.size(), 8u);
+  EXPECT_THAT(profile.achievements, ElementsAre("boss"));
+}
+
+TEST(MobileSocialPlatformManager, ASignInCatchesUpOnBeatenBossesOnceTheSpawnerExists) {
+  // The catch-up only asks whether there is a spawner, so this one needs no arena.
+  struct BareSpawner : EnemyManager {
+    void Awake() override { BecomeInstance(); }
+  };
+  HeadlessGame game({.platform = PlatformKind::Android});
+  UserData::LoadData();
+  const auto reportedAtStage = [&](int stage) {
+    UserData::Instance->currentStage = stage;
+    Manager().Authenticate({});
+    game.Step();
+    return std::exchange(game.GetGameServices().reportedAchievements, {});
+  };
+  EXPECT_THAT(reportedAtStage(11), IsEmpty());
+
+  NewObject("Spawner").Add<BareSpawner>();
+  const Settings& settings = game.settings;
+  EXPECT_THAT(reportedAtStage(1), IsEmpty());
+  EXPECT_THAT(reportedAtStage(11),
+              ElementsAre(settings.dashAchievementId, settings.cubeShooterAchievementId, settings.chaserAchievementId));
+  EXPECT_EQ(reportedAtStage(1000).size(), 8u);
 }
 
 }  // namespace
