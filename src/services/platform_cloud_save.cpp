@@ -66,6 +66,22 @@ void PlatformCloudSave::SaveToCloud(const std::string& fileName, Bytes byteArr, 
   SignInThen(autoLogin, write, onSaveFailed);
 }
 
+void PlatformCloudSave::SaveSilently(const std::string& fileName, Bytes byteArr,
+                                     std::function<bool(const Bytes&)> mayReplace) {
+  if (!Outside().gameServices->IsSignedIn()) return;
+  if (UsesKeyValues()) {
+    if (!ProbeKeyValues(fileName) || mayReplace(ReadKeyValues(fileName))) WriteKeyValues(fileName, byteArr);
+    return;
+  }
+  OpenSnapshot([=, this](SavedGameStatus openStatus, const SavedGameMetadata& opened) {
+    if (openStatus != SavedGameStatus::Success) return;
+    if (!opened.wasWritten) return Commit(opened, byteArr);
+    Outside().gameServices->ReadSavedGame(opened, [=, this](SavedGameStatus status, const Bytes& snapshot) {
+      if (status == SavedGameStatus::Success && mayReplace(snapshot)) Commit(opened, byteArr);
+    });
+  });
+}
+
 void PlatformCloudSave::LoadFromCloud(const std::string& fileName, bool autoLogin, LoadAction onLoadSuccess,
                                       Action onLoadFailed) {
   const auto read = [=, this] {
@@ -128,18 +144,23 @@ void PlatformCloudSave::CommitSavedGame(SavedGameStatus openStatus, const SavedG
     Call(OnSaveFailed);
     return;
   }
-  const auto finish = [this](SavedGameStatus status, const SavedGameMetadata& committed) {
+  Commit(
+      opened, saveDataArr, [this] { Call(OnSaveSuccess); }, [this] { Call(OnSaveFailed); });
+}
+
+void PlatformCloudSave::Commit(const SavedGameMetadata& opened, const Bytes& bytes, Action onSuccess, Action onFailed) {
+  const auto finish = [=, this](SavedGameStatus status, const SavedGameMetadata& committed) {
     if (status != SavedGameStatus::Success) {
       Log("Failed Data Saved");
-      Call(OnSaveFailed);
+      Call(onFailed);
       return;
     }
     Log("Success Data Saved");
     NoteSnapshot(LastModified(committed));
-    Call(OnSaveSuccess);
+    Call(onSuccess);
   };
   const std::string description = "Saved game at" + Utility::DateTimeToString(DateTime::Now());
-  Outside().gameServices->CommitSavedGame(opened, PlayedTime(), description, saveDataArr, finish);
+  Outside().gameServices->CommitSavedGame(opened, PlayedTime(), description, bytes, finish);
   Log("Success File Opened");
 }
 

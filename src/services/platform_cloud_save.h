@@ -23,6 +23,9 @@ class PlatformCloudSave : public Component {
   void GetIsGameData(const std::string& fileName, Action loadSuccess = {}, Action loadFailed = {});
   void SaveToCloud(const std::string& fileName, Bytes byteArr, bool autoLogin, Action onSaveSuccess = {},
                    Action onSaveFailed = {});
+  // A save that the player has not asked for. It never signs in, leaves the player's own requests alone, and replaces
+  // a snapshot only when that could be read and `mayReplace` agrees.
+  void SaveSilently(const std::string& fileName, Bytes byteArr, std::function<bool(const Bytes&)> mayReplace);
   void LoadFromCloud(const std::string& fileName, bool autoLogin, LoadAction onLoadSuccess, Action onLoadFailed = {});
 
   DateTime lastSaveTime;
@@ -38,6 +41,7 @@ class PlatformCloudSave : public Component {
 
   void ProbeSavedGame(Action loadSuccess, Action loadFailed);
   void CommitSavedGame(SavedGameStatus openStatus, const SavedGameMetadata& opened);
+  void Commit(const SavedGameMetadata& opened, const Bytes& bytes, Action onSuccess = {}, Action onFailed = {});
   void ReadSavedGame(SavedGameStatus openStatus, const SavedGameMetadata& opened);
 
   bool ProbeKeyValues(const std::string& key);
