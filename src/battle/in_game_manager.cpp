@@ -12,6 +12,7 @@
 #include "platform/core/platform.h"
 #include "platform/online/device.h"
 #include "platform/storage/settings.h"
+#include "screens/lobby/main_ui_controller.h"
 #include "screens/popup_ui_controller.h"
 #include "screens/run/ability_select_ui_controller.h"
 #include "screens/run/game_hud_controller.h"
@@ -238,7 +239,12 @@ void InGameManager::ShowInterstitialIfDue() {
   AdmobManager::GetSharedInstance().ShowInterstitial();
 }
 
-void InGameManager::SetMainMenu() {}
+void InGameManager::SetMainMenu() {
+  MainUIController& lobby = *MainUIController::Instance;
+  lobby.SetOnUI();
+  lobby.RefreshFreeUpgradeUI();
+  lobby.RefreshAdGiftNotiUI();
+}
 
 void InGameManager::BackButtonEvent_Pause() {
   PauseUIController::Instance->SetOnUI(StageIndex, WaveIndex, IsSpecialMode, EliminateCount);

@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "screens/lobby/offline_gold_ui_controller.h"
 #include "screens/popup_ui_controller.h"
 #include "screens/run/ability_unlock_ui_controller.h"
 #include "services/local_push_manager.h"
@@ -56,6 +57,13 @@ void StampOfflineTime() {
   const DateTime now = TimeServer::GetGoogleDateTime();
   UserData::SetIsOfflineTimeSaved(TimeServer::IsTrusted(now));
   if (TimeServer::IsTrusted(now)) UserData::SetOfflineTime(now);
+}
+
+int SecondsAway() {
+  if (!UserData::GetIsOfflineTimeSaved()) return 0;
+  const DateTime now = TimeServer::GetGoogleDateTime();
+  if (!TimeServer::IsTrusted(now)) return 0;
+  return static_cast<int>(std::clamp<double>(now - UserData::GetOfflineTime(), 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -146,6 +154,7 @@ void InGameManager::OnApplicationPause(bool isPaused) {
 Routine InGameManager::CheckOfflineTime() {
   // In game time this would wait out the pause screen and then open over a live fight.
   co_await RealSeconds(kOfflineCheckDelay);
+  OfflineGoldUIController::Instance->SetOnUI(SecondsAway(), {});
 }
 
 void InGameManager::BackButtonEvent_Quit() {

@@ -11,6 +11,7 @@
 #include "platform/online/analytics.h"
 #include "platform/storage/settings.h"
 #include "screens/gold_and_gem_ui_controller.h"
+#include "screens/lobby/main_ui_controller.h"
 #include "screens/run/emergency_repair_ui_controller.h"
 #include "screens/run/game_hud_controller.h"
 #include "screens/run/game_over_ui_controller.h"
@@ -118,6 +119,7 @@ void InGameManager::SettleChallengeClear() {
   ++user.specialModeClearCount;
   UserData::SetIsSpecialModeClear(SpecialModeLevel, true);
   GoldAndGemUIController::Instance->SetGearUI(user.gear);
+  MainUIController::Instance->RefreshTechnologyNotiUI();
   UserData::SaveData();
 
   // An open HUD would go on draining a paid boost under the result.
