@@ -16,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "screens/lobby/offline_gold_ui_controller.h"
+#include "screens/lobby/tank_unlock_ui_controller.h"
 #include "screens/popup_ui_controller.h"
 #include "screens/run/ability_unlock_ui_controller.h"
 #include "services/local_push_manager.h"
@@ -135,6 +136,7 @@ Routine InGameManager::ShowUnlockNotices() {
   if (!IsCurrent(id) || isGameOverPrevPlay) co_return;
   if (const auto tank = TakeFirst(IsTankStageUnlock)) {
     UserData::SaveData();
+    TankUnlockUIController::Instance->SetOnUI(Constants::stageUnlockTank[*tank]);
   }
   if (const auto row = TakeFirst(IsAbilityUnlock)) {
     UserData::SaveData();

@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/online/analytics.h"
 #include "platform/storage/settings.h"
+#include "screens/challenge/special_mode_result_ui_controller.h"
 #include "screens/gold_and_gem_ui_controller.h"
 #include "screens/lobby/main_ui_controller.h"
 #include "screens/run/emergency_repair_ui_controller.h"
@@ -124,6 +125,7 @@ void InGameManager::SettleChallengeClear() {
 
   // An open HUD would go on draining a paid boost under the result.
   GameHudController::Instance->CloseUI();
+  SpecialModeResultUIController::Instance->SetOnUI(SpecialModeLevel, true);
   LogChallengeEvent(SpecialModeLevel, "clear");
 }
 
@@ -165,6 +167,7 @@ void InGameManager::ShowGameOver(UnlimitInt runGold) {
 void InGameManager::ShowChallengeFailure() {
   if (std::exchange(isSettled, true)) return;
   IsSpecialMode = false;
+  SpecialModeResultUIController::Instance->SetOnUI(SpecialModeLevel, false);
   LogChallengeEvent(SpecialModeLevel, "fail");
 }
 
