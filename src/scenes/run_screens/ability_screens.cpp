@@ -58,10 +58,10 @@ void BuildStarterOffer() {
       "SpecialAbilityUIController", CanvasOrder::StarterOffer,
       {.size = {740, 450}, .titleKey = "Special_ability_title", .icon = "ui/star"});
   AddKeyLabel(body, "Special_ability_txt", {{0, 106}, {660, 64}}, {.color = palette::kBodyText, .wrap = true});
-  AddGlow(body, {{0, -16}, {820, 300}}, palette::kGold.WithAlpha(0.22f));
-  offer.abilityIcon = &AddAbilityDetails(body, "abilityIcon", {{0, -16}, {660, 156}});
+  AddGlow(body, {{0, -8}, {820, 300}}, palette::kGold.WithAlpha(0.22f));
+  offer.abilityIcon = &AddAbilityDetails(body, "abilityIcon", {{0, -8}, {660, 140}});
   SpringIn(*offer.abilityIcon, 0.1f);
-  offer.adButton = AddRewardButton(body, "adButton", {{0, -160}, {340, 80}}, {.key = "Button_Take_ability"});
+  offer.adButton = AddRewardButton(body, "adButton", {{0, -152}, {340, 80}}, {.key = "Button_Take_ability"});
 }
 
 }  // namespace brakkon

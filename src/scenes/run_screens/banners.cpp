@@ -10,7 +10,7 @@ namespace brakkon {
 namespace {
 
 // Above the middle of the screen, where the tank starts each wave.
-constexpr float kBannerY = 150;
+constexpr float kBannerY = 138;
 constexpr float kBannerHeight = 148;
 // The middle of a banner that is kept for its words.
 constexpr float kWordsWidth = 620;

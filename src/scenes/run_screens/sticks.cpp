@@ -27,7 +27,7 @@ class StickGlow : public Component {
  public:
   StickGlow(const VirtualStick& shownStick, AlphaGroup& alphaGroup) : stick(shownStick), group(alphaGroup) {}
 
-  void Update() override { group.alpha = Lerp(group.alpha, stick.isTouched ? 0.95f : 0.62f, 14 * Time::RealDelta()); }
+  void Update() override { group.alpha = Lerp(group.alpha, stick.isTouched ? 1 : 0.75f, 14 * Time::RealDelta()); }
 
  private:
   const VirtualStick& stick;
