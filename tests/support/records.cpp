@@ -25,6 +25,8 @@ UserData RichRecord() {
 }
 
 HeadlessOptions Saved(const UserData& record, HeadlessOptions options) {
+  // Writing a record takes the build's settings, and so a running engine.
+  const HeadlessGame scratch;
   options.boot = true;
   options.preferences["GameData"] = EncodeBase64(UserData::ObjectToByteArray(record));
   for (const char* seen : {"IsPolicyAgree", "IsAgreeGDPR", "IsReview", "FirstGoldMode"})
