@@ -18,17 +18,25 @@ constexpr float kJoltTime = 0.16f;
 // How far a hit squashes a cube of size 1; bigger ones give way less.
 constexpr float kJoltDepth = 0.2f;
 
-// The material's colour multiplies these shades: bright edges, a darker foot, and a plate that sets off the number.
+// Half-way between its two colours a cube is a dark purple, close to the floor. So the mesh brightens whatever colour
+// it is given, most of all on top, and its upper edges catch a pale light.
+void ShadeCubeVertex(MeshVertex& vertex) {
+  const Vec3 facing = glm::abs(vertex.normal);
+  const bool isBevel = std::max({facing.x, facing.y, facing.z}) < 0.9f;
+  const bool isUpper = vertex.position.y > 0.5f;
+  vertex.color = kWhite.Shaded(isUpper ? 1.25f : 1.0f);
+  vertex.glow = isUpper ? 0.25f : 0.1f;
+  if (isBevel && isUpper) {
+    vertex.glow = 0.6f;
+    vertex.tint = 0.76f;
+  }
+}
+
 const Mesh& CubeMesh() {
   return SharedMesh("EnemyCube", [](MeshBuilder& b) {
-    b.Adjust([&] { b.Box(kOne, {.at = kCubeCentre, .bevel = 0.07f}); },
-             [](MeshVertex& vertex) {
-               const Vec3 facing = glm::abs(vertex.normal);
-               const bool isBevel = std::max({facing.x, facing.y, facing.z}) < 0.9f;
-               vertex.color = kWhite.Shaded(Lerp(0.72f, 1.0f, vertex.position.y));
-               if (isBevel && vertex.position.y > 0.5f) vertex.glow = 0.8f;
-             });
-    b.Plane({0.72f, 0.72f}, {.at = {0, 1.004f, 0}, .color = kWhite.Shaded(0.84f)});
+    b.Adjust([&] { b.Box(kOne, {.at = kCubeCentre, .bevel = 0.06f}); }, ShadeCubeVertex);
+    // A plate that sets off the number.
+    b.Plane({0.72f, 0.72f}, {.at = {0, 1.004f, 0}, .color = kWhite.Shaded(1.1f)});
   });
 }
 
