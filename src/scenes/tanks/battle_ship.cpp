@@ -57,7 +57,7 @@ void ShapeHull(MeshBuilder& b, const Chassis& chassis) {
       b.Cylinder(0.17f, 0.05f, {.at = kUp * 0.02f, .color = kBrass, .sides = 8});
       b.Dome(0.145f, {.at = kUp * 0.04f, .color = kArmour, .sides = 8});
       b.Group({.at = kUp * 0.06f, .turn = {-kMountElevation, 0, 0}}, [&] {
-        Sleeve(b, 0.035f, 0, kMountReach - 0.05f, {.color = kIron, .sides = 6});
+        Sleeve(b, 0.035f, 0, kMountReach - 0.05f, {.color = kSteel, .sides = 6});
         Sleeve(b, 0.048f, kMountReach - 0.08f, kMountReach, {.color = kBolt, .glow = 1, .sides = 6});
       });
     });
@@ -77,8 +77,8 @@ void ShapeTurret(MeshBuilder& b, const Chassis& /*chassis*/) {
   b.Box({0.68f, 0.04f, 0.52f}, {.at = {0, 0.59f, z}, .color = kBrass, .bevel = 0.015f});
   b.Box({0.5f, 0.12f, 0.38f}, {.at = {0, 0.67f, z}, .color = Hex(0x6fc4ff), .glow = 0.7f, .taper = {1.1f, 1.12f}});
   b.Box({0.62f, 0.1f, 0.5f}, {.at = {0, 0.77f, z}, .color = kArmour, .bevel = 0.035f, .taper = {0.85f, 0.85f}});
-  b.Cylinder(0.035f, 0.66f, {.at = {0, 1.13f, z}, .color = kIron, .taper = {0.5f, 0.5f}, .sides = 6});
-  b.Box({0.44f, 0.03f, 0.03f}, {.at = {0, 1.16f, z}, .color = kIron});
+  b.Cylinder(0.035f, 0.66f, {.at = {0, 1.13f, z}, .color = kArmour, .taper = {0.5f, 0.5f}, .sides = 6});
+  b.Box({0.44f, 0.03f, 0.03f}, {.at = {0, 1.16f, z}, .color = kArmour});
   Profile(b, {{z, 1.45f}, {z, 1.25f}, {z - 0.42f, 1.35f}}, 0.02f, {.color = kBrass, .glow = 0.3f});
   for (const float y : {0.24f, 0.42f}) {
     b.Cylinder(0.04f, 0.64f - y * 0.28f, {.at = {0, y, z}, .turn = kCrosswise, .color = kNavy, .sides = 6});

@@ -57,13 +57,13 @@ void ShapeMk2Turret(MeshBuilder& b, const Chassis& chassis) {
          {.at = kUp * kGunHeight, .color = chassis.accent, .bevel = 0.04f, .sides = 10});
   b.Box({0.1f, 0.09f, 0.3f}, {.at = {0, 0.49f, 0.38f}, .color = kRubber, .bevel = 0.02f});
   b.Box({0.06f, 0.05f, 0.02f}, {.at = {0, 0.495f, 0.535f}, .color = Hex(0xff5470), .glow = 1});
-  b.Group({.mirror = true}, [&] { AmmoDrum(b, kIron, 0.47f); });
+  b.Group({.mirror = true}, [&] { AmmoDrum(b, kRubber, 0.47f); });
 }
 
 void ShapeMk2Hull(MeshBuilder& b, const Chassis& chassis) {
   Hull(b, chassis);
   Profile(b, {{-0.74f, 0.6f}, {-0.9f, 0.6f}, {-1.08f, 1.24f}, {-0.96f, 1.24f}}, 0.06f,
-          {.at = {0.3f, 0, 0}, .color = kIron, .mirror = true});
+          {.at = {0.3f, 0, 0}, .color = kArmour, .mirror = true});
   b.Box({1.4f, 0.06f, 0.38f}, {.at = {0, 1.26f, -1.03f}, .turn = {12, 0, 0}, .color = chassis.accent, .bevel = 0.025f});
   Profile(b, {{-0.82f, 1.12f}, {-1.24f, 1.18f}, {-1.3f, 1.44f}, {-0.92f, 1.33f}}, 0.05f,
           {.at = {0.71f, 0, 0}, .color = kArmour, .mirror = true});

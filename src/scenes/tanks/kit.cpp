@@ -153,7 +153,7 @@ void Hatch(MeshBuilder& b, Vec3 at, Color accent) {
 
 void Antenna(MeshBuilder& b, Vec3 foot, float height, Color tip) {
   const Vec3 top = foot + Vec3(0, height, -0.15f * height);
-  b.Beam(foot, top, 0.022f, {.color = kIron});
+  b.Beam(foot, top, 0.025f, {.color = kSteel});
   b.Sphere(0.04f, {.at = top, .color = tip, .glow = 0.8f, .sides = 6});
 }
 

@@ -40,7 +40,7 @@ void ShapeTurret(MeshBuilder& b, const Chassis& chassis) {
   Turret(b, {0.78f, 0.3f, 0.8f}, chassis.accent);
   b.Box({0.07f, 0.36f, 0.2f}, {.at = {0.2f, 0.46f, 0}, .color = kIron, .taper = {1, 0.6f}, .mirror = true});
   b.Group({.at = kDish, .turn = kDishTurn}, [&] {
-    b.Cylinder(0.19f, 0.34f, {.at = kUp * -0.36f, .color = kIron, .bevel = 0.04f, .sides = 8});
+    b.Cylinder(0.19f, 0.34f, {.at = kUp * -0.33f, .color = kSteel, .bevel = 0.04f, .sides = 8});
     b.Cylinder(0.2f, 0.05f, {.at = kUp * -0.38f, .color = kTone, .glow = 1, .sides = 8});
     b.Lathe({{0.16f, -0.22f}, {0.38f, -0.08f}, {0.52f, 0.1f}}, {.color = kArmour, .sides = 16});
     b.Lathe({{0.52f, 0.1f}, {0.57f, 0.12f}, {0.57f, 0.19f}, {0.52f, 0.22f}, {0.45f, 0.18f}},
