@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -18,8 +19,8 @@ class BulletController : public Component {
 
   float moveSpeed = 0;
   Object* bulletObj = nullptr;
-  // The glow and the tail, which take the bullet's colour.
-  std::array<Halo*, 2> bulletRenderer = {};
+  // The lights that take the bullet's colour.
+  std::vector<Halo*> bulletRenderer = {};
   // The extra glow of an AttackUp bullet.
   Object* powerUpObj = nullptr;
   std::array<Color, kColorCount> normalBulletColor = {};

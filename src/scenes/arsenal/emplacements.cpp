@@ -14,8 +14,8 @@ namespace brakkon {
 namespace {
 
 void ShapeMine(MeshBuilder& b) {
-  b.Cylinder(0.42f, 0.16f, {.at = {0, 0.08f, 0}, .color = gear::kGunmetal, .taper = {0.85f, 0.85f}, .sides = 8});
-  b.Cylinder(0.29f, 0.1f, {.at = {0, 0.2f, 0}, .color = gear::kHull, .taper = {0.75f, 0.75f}, .sides = 8});
+  b.Cylinder(0.42f, 0.16f, {.at = {0, 0.08f, 0}, .color = gear::kHull, .taper = {0.85f, 0.85f}, .sides = 8});
+  b.Cylinder(0.29f, 0.1f, {.at = {0, 0.2f, 0}, .color = gear::kGunmetal, .taper = {0.75f, 0.75f}, .sides = 8});
   b.Dome(0.12f, {.at = {0, 0.24f, 0}, .color = gear::kAlert, .glow = 1, .sides = 6});
   b.Around(4, [&] { b.Box({0.18f, 0.14f, 0.2f}, {.at = {0, 0.1f, 0.4f}, .color = gear::kGold}); });
 }
@@ -61,7 +61,7 @@ void MakeMine(Object& object) {
   mine.mineSize = 0.4f;
   mine.landingSfx = &AddSound(object, sound::kMineLanding);
   Object& lamp = AddLandingModel(object, SharedMesh("Mine", ShapeMine)).AddChild("Lamp", {0, 0.42f, 0});
-  lamp.Add<Halo>(gear::kAlert, 1.0f);
+  lamp.Add<Halo>(Hex(0xff2030), 1.1f);
   lamp.Add<Beacon>();
 }
 

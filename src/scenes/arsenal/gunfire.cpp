@@ -16,16 +16,18 @@ void MakeBullet(Object& object) {
   bullet.moveSpeed = kBulletSpeed;
   bullet.normalBulletColor = {Hex(0xffa526), Hex(0xff6410), gear::kLime};
 
+  // Only the ball grows with Big Bullets: a screen full of long, wide glows would hide the enemies.
+  auto& tail = object.Add<Halo>(kWhite.WithAlpha(0.8f), 0.24f, ParticleKind::Spark);
+  tail.length = 1.25f;
+  auto& glow = object.Add<Halo>(kWhite.WithAlpha(0.8f), 0.95f);
   Object& shape = object.AddChild("Bullet");
-  auto& tail = shape.Add<Halo>(kWhite.WithAlpha(0.8f), 0.2f, ParticleKind::Spark);
-  tail.length = 1.1f;
-  auto& glow = shape.Add<Halo>(kWhite, 0.9f);
+  auto& ball = shape.Add<Halo>(kWhite, 0.5f);
   shape.Add<Halo>(gear::kHotCore, 0.27f, ParticleKind::Smoke);
   bullet.bulletObj = &shape;
-  bullet.bulletRenderer = {&glow, &tail};
+  bullet.bulletRenderer = {&ball, &glow, &tail};
 
   bullet.powerUpObj = &object.AddChild("PowerUp");
-  bullet.powerUpObj->Add<Halo>(gear::kGold.WithAlpha(0.7f), 0.65f, ParticleKind::Star);
+  bullet.powerUpObj->Add<Halo>(gear::kGold.WithAlpha(0.7f), 0.5f, ParticleKind::Star);
 }
 
 void MakeMuzzleFlash(Object& object) {
