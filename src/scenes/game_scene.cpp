@@ -1,6 +1,7 @@
 #include "scenes/arsenal/armory.h"
 #include "scenes/battle/battle.h"
 #include "scenes/bosses/bosses.h"
+#include "scenes/challenge_screens/challenge_screens.h"
 #include "scenes/effects/effects.h"
 #include "scenes/layers.h"
 #include "scenes/lobby_screens/lobby.h"
@@ -38,6 +39,13 @@ void BuildGameScene() {
   BuildGoldBoost();
   BuildOfflineEarnings();
   BuildRewardChests();
+  BuildShowroom();
+  BuildSubTankSlots();
+  BuildTankUnlock();
+  BuildResearch();
+  BuildTalentInfo();
+  BuildChallengeLobby();
+  BuildChallengeResult();
   BuildLobby();
 }
 

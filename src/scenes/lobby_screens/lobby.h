@@ -9,5 +9,10 @@ void BuildCurrencyShop();
 void BuildGoldBoost();
 void BuildOfflineEarnings();
 void BuildRewardChests();
+void BuildShowroom();
+void BuildSubTankSlots();
+void BuildTankUnlock();
+void BuildResearch();
+void BuildTalentInfo();
 
 }  // namespace brakkon

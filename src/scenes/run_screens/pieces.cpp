@@ -1,6 +1,7 @@
 #include "scenes/run_screens/pieces.h"
 
 #include "platform/core/tween.h"
+#include "scenes/ui/flourishes.h"
 #include "screens/panel_controller.h"
 
 namespace brakkon {
@@ -42,6 +43,14 @@ class Prompt : public Component {
 }  // namespace
 
 void SpringIn(Host piece, float delay) { piece.object.Add<Entrance>(delay); }
+
+void AddResultEmblem(Host body, std::string_view art, Color color) {
+  constexpr Vec2 kEmblemAt{0, 240};
+  AddRays(body, kEmblemAt, 520, color);
+  Object& emblem = AddGroup(body, "Emblem", {kEmblemAt, {156, 156}});
+  Pulse(AddIcon(emblem, art, Fill()), 1.05f, 1.6f);
+  SpringIn(emblem, 0.15f);
+}
 
 RunLabels AddRunLabels(Row& row, float size) {
   const Box box{.size = {420, row.size.y}};

@@ -11,22 +11,13 @@
 namespace brakkon {
 namespace {
 
-constexpr Vec2 kEmblemAt{0, 240};
-constexpr Box kTitleBox{{0, 126}, {900, 84}};
-constexpr Box kPanelBox{{0, -48}, {680, 232}};
 constexpr Box kContinueBox{{-176, -238}, {328, 84}};
 constexpr Box kBonusBox{{176, -238}, {328, 84}};
 constexpr LabelStyle kCaption{.size = 22, .color = palette::kQuiet};
 
-void AddEmblem(Host body, std::string_view art, Color color) {
-  AddRays(body, kEmblemAt, 520, color);
-  Object& emblem = AddGroup(body, "Emblem", {kEmblemAt, {156, 156}});
-  Pulse(AddIcon(emblem, art, Fill()), 1.05f, 1.6f);
-  SpringIn(emblem, 0.15f);
-}
-
 Button* AddBonusButton(Host body, std::string name, std::string key) {
-  const ButtonParts parts = AddRewardButton(body, std::move(name), kBonusBox, {.icon = "ui/gold", .key = std::move(key)});
+  const ButtonParts parts =
+      AddRewardButton(body, std::move(name), kBonusBox, {.icon = "ui/gold", .key = std::move(key)});
   Pulse(*parts.body->face, 1.05f, 0.9f);
   SpringIn(*parts.button);
   return parts;
@@ -47,8 +38,8 @@ void AddBoostStamp(RunResultUIController& result, Host panel, Vec2 at) {
 }
 
 void AddResultButtons(RunResultUIController& result, Host body) {
-  result.closeButton =
-      AddButton(body, "closeButton", kContinueBox, {.color = ButtonColor::Navy, .icon = "ui/home", .key = "Button_Continue"});
+  result.closeButton = AddButton(body, "closeButton", kContinueBox,
+                                 {.color = ButtonColor::Navy, .icon = "ui/home", .key = "Button_Continue"});
   SpringIn(*result.closeButton);
   result.goldBonusX5_Button = AddBonusButton(body, "goldBonusX5_Button", "Button_Gold_x5");
 }
@@ -75,10 +66,11 @@ void BuildStageClear() {
   auto [result, body, title] =
       AddModal<StageClearUIController>("StageClearUIController", CanvasOrder::StageClear, {.closeButton = false});
   result.confettiFx = &AddConfetti(body);
-  AddEmblem(body, "ui/trophy", palette::kGold);
-  result.clearText = &AddLabel(body, {}, kTitleBox, {.size = text_size::kHuge, .color = palette::kGold, .outlined = true});
+  AddResultEmblem(body, "ui/trophy", palette::kGold);
+  result.clearText =
+      &AddLabel(body, {}, kResultTitleBox, {.size = text_size::kHuge, .color = palette::kGold, .outlined = true});
   SpringIn(*result.clearText, 0.08f);
-  Plate& panel = AddPanel(body, kPanelBox, {.radius = 26});
+  Plate& panel = AddPanel(body, kResultPanelBox, {.radius = 26});
 
   Plate& normal = AddWell(panel, Fill(24));
   result.normalModeReward = &normal.Owner();
@@ -108,10 +100,11 @@ void BuildGameOver() {
   constexpr Vec2 kGoldAt{163, -24};
   auto [result, body, title] =
       AddModal<GameOverUIController>("GameOverUIController", CanvasOrder::GameOver, {.closeButton = false});
-  AddEmblem(body, "ui/skull", palette::kAlert.Shaded(0.7f));
-  SpringIn(AddKeyLabel(body, "Game_over_title", kTitleBox, {.size = text_size::kHuge, .color = palette::kAlert, .outlined = true}),
+  AddResultEmblem(body, "ui/skull", palette::kAlert.Shaded(0.7f));
+  SpringIn(AddKeyLabel(body, "Game_over_title", kResultTitleBox,
+                       {.size = text_size::kHuge, .color = palette::kAlert, .outlined = true}),
            0.08f);
-  Plate& panel = AddPanel(body, kPanelBox, {.radius = 26});
+  Plate& panel = AddPanel(body, kResultPanelBox, {.radius = 26});
 
   Row& where = AddWidget<Row>(panel.Owner(), "Labels", {{0, 80}, {620, 40}}, 24.0f);
   result.stageText = &AddLabel(where, {}, {.size = {260, 40}}, {.size = 28, .color = palette::kQuiet});
@@ -119,7 +112,8 @@ void BuildGameOver() {
   result.eliminateCountText = &AddTally(panel, kKillsAt, "Result_kills", "ui/cube", palette::kText);
   result.goldText = &AddTally(panel, kGoldAt, "Result_gold", "ui/gold", palette::kGold);
 
-  const CanvasEmitter coins{.sprite = "ui/gold", .burst = 7, .life = {0.2f, 0.3f}, .size = {30, 46}, .speed = {60, 260}, .spin = 400};
+  const CanvasEmitter coins{
+      .sprite = "ui/gold", .burst = 7, .life = {0.2f, 0.3f}, .size = {30, 46}, .speed = {60, 260}, .spin = 400};
   result.goldGetFxStartAnchor = &AddGroup(panel, "CoinStart", {kKillsAt});
   result.goldGetFx = &AddWidget<CanvasParticles>(panel.Owner(), "Coins", {kKillsAt, {50, 40}}, std::vector{coins});
   result.goldPopFx = &AddRewardBurst(panel, kGoldAt, palette::kGold, "ui/gold");

@@ -10,7 +10,6 @@
 #include "platform/ui/text.h"
 #include "screens/challenge/daily_challenge.h"
 #include "screens/lobby/main_ui_controller.h"
-#include "screens/run/pause_ui_controller.h"
 
 namespace brakkon {
 
@@ -41,7 +40,6 @@ void SpecialModeResultUIController::Retry() {
   const ModeLevel level = InGameManager::Instance->SpecialModeLevel;
   CloseUI();
   InGameManager::Instance->FinishGame();
-  PauseUIController::Instance->ClearAbility();
   MainUIController::ArmTank();
   DailyChallenge::StartRun(level, UserConfig::Instance->challengeModeSkillCount[level]);
 }

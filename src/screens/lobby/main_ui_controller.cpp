@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "screens/gold_and_gem_ui_controller.h"
 #include "screens/lobby/ad_gift_ui_controller.h"
+#include "screens/lobby/technology_upgrade_ui_controller.h"
 #include "screens/once_a_second.h"
 
 namespace brakkon {
@@ -71,10 +72,8 @@ void MainUIController::RefreshAdGiftNotiUI() {
 }
 
 void MainUIController::RefreshTechnologyNotiUI() {
-  const UserData& record = *UserData::Instance;
-  const int price =
-      Constants::GetTechnologyRequiredGearCount(record.rouletteCount) - record.GetTalentLevel(TalentType::Recycle);
-  technologyNotiUI->SetEnabled(record.gear > price);
+  using Research = TechnologyUpgradeUIController;
+  technologyNotiUI->SetEnabled(UserData::Instance->gear > Research::Price() && !Research::OpenTalents().empty());
 }
 
 void MainUIController::RefreshSubTankUI() {

@@ -74,6 +74,8 @@ void ShopUIController::StartPreview() {
 
 void ShopUIController::Update() {
   if (!IsOpen()) return;
+  // The currency shop opens over the showroom, and may make the price affordable.
+  if (UserData::Instance->gem != shownForGems) RefreshTankUI();
   const TankController& tank = *TankController::Instance;
   tank.TankModel->turretDirection = kRight;
   tank.TankWeapon->SetIsFireEnable(true);
@@ -104,6 +106,7 @@ void ShopUIController::RefreshTankUI() {
   const UserData& record = *UserData::Instance;
   const UnlockState state = StateOf(ShownTank());
   const int cost = Constants::tankUnlockCost[currIndex];
+  shownForGems = record.gem;
   const bool isTaken = !isMainTankUI && IsInUse();
   SetShown(useButton, state == Unlocked && !isTaken);
   SetShown(alreadyUseButton, state == Unlocked && isTaken);

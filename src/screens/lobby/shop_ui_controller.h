@@ -61,6 +61,7 @@ class ShopUIController : public Screen<ShopUIController> {
   TankType ShownTank() const { return static_cast<TankType>(currIndex); }
 
   int currIndex = 0;
+  int shownForGems = 0;
   bool isMainTankUI = true;
   // The slot whose escort is being chosen.
   int subTankIndex = 0;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brakkon {
+
+void BuildChallengeLobby();
+void BuildChallengeResult();
+
+}  // namespace brakkon
