@@ -1,0 +1,277 @@
+#include "battle/arena.h"
+#include "battle/fx_manager.h"
+#include "battle/in_game_gift_controller.h"
+#include "data/constants.h"
+#include "screens/lobby/offline_gold_ui_controller.h"
+#include "support/scripted_device.h"
+
+namespace brakkon {
+namespace {
+
+// What so many gold units are worth in a stage, at the first gold level.
+double Worth(int stage, UnlimitInt units) {
+  const UserConfig& config = *UserConfig::Instance;
+  return ToDouble(config.GetTotalGold(stage, units * config.GetGoldMultiplay(1)));
+}
+
+void Kill(int cubes) {
+  for (int i = 0; i < cubes; ++i) Arena::Run().AddEliminateCount(1);
+}
+
+TEST(Run, StageOneRunsThroughItsTenWavesAndPaysOnce) {
+  Arena arena(1);
+  const double goldBefore = Arena::Gold();
+  arena.StartAt(1);
+  for (const size_t count : {1, 3, 2, 4, 3, 5, 6, 6, 7, 1}) {
+    ASSERT_TRUE(Arena::IsPickOpen());
+    EXPECT_FALSE(Arena::Tank().TankWeapon->IsFireEnabled);
+    arena.EnterWave();
+    EXPECT_EQ(Arena::Enemies().size(), count) << "wave " << Arena::Run().WaveIndex;
+    arena.KillAll();
+    Arena::Run().ProcessWaveFinish();
+    arena.game.Step(3);
+    Arena::Run().ProcessWaveFinish();
+    arena.game.Run(0.3);
+  }
+  arena.player.WaitFor(Player::kStageClear);
+  const double pay = Worth(1, Arena::Run().EarnedGold);
+  EXPECT_GT(pay, 0);
+  EXPECT_EQ(arena.CountEvents("stage_1_5wave_clear"), 1);
+  EXPECT_EQ(arena.CountEvents("stage_1_clear"), 1);
+
+  arena.game.Restart(HeadlessGame::Ending::Kill);
+  arena.player.GoToLobby();
+  EXPECT_EQ(UserData::Instance->currentStage, 2);
+  EXPECT_NEAR(Arena::Gold() - goldBefore, pay, 0.1);
+}
+
+TEST(Run, WhatALeftRunHadPendingDoesNotReachTheNext) {
+  const std::function<void(Arena&)> moments[] = {
+      [](Arena&) { Arena::SkipPick(); },
+      [](Arena& arena) {
+        Arena::SkipPick();
+        arena.game.Run(1);
+      },
+      [](Arena& arena) {
+        arena.EnterWave();
+        arena.KillAll();
+      },
+      [](Arena& arena) {
+        arena.EnterWave();
+        Kill(5);
+        arena.DestroyTank();
+      },
+  };
+  Arena arena(2);
+  const double goldBefore = Arena::Gold();
+  arena.StartAt(10);
+  for (const auto& reachMoment : moments) {
+    reachMoment(arena);
+    Arena::Run().FinishGame();
+    Arena::Tank().SetTankStat(100, 1, 1);
+    Arena::Run().StartWave(2, 10, false);
+    arena.game.Run(4);
+    EXPECT_TRUE(Arena::IsPickOpen());
+    EXPECT_TRUE(Arena::Enemies().empty());
+    EXPECT_FALSE(Arena::Tank().TankWeapon->IsFireEnabled);
+    EXPECT_FALSE(Player::IsOn(Player::kRevive));
+    EXPECT_EQ(UserData::Instance->currentStage, 2);
+    EXPECT_EQ(Arena::Gold(), goldBefore);
+  }
+}
+
+TEST(Run, ARevivedRunIsPaidItsGoldOnceAtTheBoostItBeganWith) {
+  UserData record = RecordAt(2);
+  record.remainDoubleTime = 900;
+  record.remainTripleTime = 1;
+  record.gem = Constants::gemRepairCost;
+  Arena arena(record);
+  const double goldBefore = Arena::Gold();
+  arena.FightAt(10);
+  Kill(10);
+  // The boss and the tank fall together: only the revive finishes the wave.
+  arena.KillAll();
+  arena.DestroyTank();
+  arena.player.WaitFor(Player::kRevive);
+  EXPECT_EQ(UserData::Instance->currentStage, 2);
+  EXPECT_NEAR(Arena::Gold() - goldBefore, 3 * Worth(2, Arena::Run().EarnedGold), 0.1);
+
+  Kill(7);
+  arena.player.Tap("gemRepairButton");
+  arena.player.WaitFor(Player::kStageClear);
+  EXPECT_EQ(UserData::Instance->currentStage, 3);
+  EXPECT_NEAR(Arena::Gold() - goldBefore, 3 * Worth(2, Arena::Run().EarnedGold), 0.1);
+}
+
+TEST(Run, TheReviveIsOfferedFromWaveSixAndEachLostRunIsPaidInFull) {
+  Arena arena(2);
+  for (const int wave : {5, 6}) {
+    const double goldBefore = Arena::Gold();
+    arena.FightAt(wave);
+    Kill(4);
+    arena.DestroyTank();
+    if (wave == 6) {
+      arena.player.WaitFor(Player::kRevive);
+      arena.player.Back();
+    }
+    arena.player.WaitFor(Player::kGameOver);
+    Arena::Run().ProcessGameOver();
+    EXPECT_NEAR(Arena::Gold() - goldBefore, Worth(2, Arena::Run().EarnedGold), 0.1);
+    arena.player.GoToLobby();
+  }
+  EXPECT_EQ(arena.CountEvents("stage_2_fail"), 2);
+}
+
+TEST(Run, AChallengeClearPaysGearsAndNoGoldAndClosesTheHud) {
+  Arena arena(5);
+  const UserData before = *UserData::Instance;
+  arena.StartAt(1);
+  Arena::Run().FinishGame();
+  Arena::Run().StartSpecialModeWave(ModeLevel::Easy);
+  EXPECT_EQ(Arena::Run().WaveIndex, 5);
+  Arena::Run().WaveIndex = 9;
+  arena.EnterWave();
+  Kill(3);
+  arena.WinWave();
+  arena.player.WaitFor(Player::kChallengeResult);
+  arena.game.SetFocus(false);
+  arena.game.Run(0.5);
+  EXPECT_EQ(Time::Scale(), 1);
+
+  const UserData& after = *UserData::Instance;
+  EXPECT_EQ(after.gear, before.gear + UserConfig::Instance->challengeModeReward[ModeLevel::Easy]);
+  EXPECT_EQ(after.unlimitGold, before.unlimitGold);
+  EXPECT_EQ(after.currentStage, 5);
+  EXPECT_EQ(arena.CountEvents("challenge_Easy_clear"), 1);
+}
+
+TEST(Run, TheFirstStartOfStageFourAsksForAReviewOnce) {
+  Arena arena(4, {.preferences = {{"IsReview", 0}}});
+  arena.StartAt(1);
+  EXPECT_TRUE(UserData::GetIsReview());
+  EXPECT_TRUE(Arena::IsPickOpen());
+  Arena::Leave();
+  arena.player.StartRun();
+  EXPECT_TRUE(Arena::IsPickOpen());
+}
+
+// Stage 4 is cleared, with gold that has been paid.
+struct ExtraGoldWave : testing::Test {
+  ExtraGoldWave() {
+    const double goldBefore = Arena::Gold();
+    arena.FightAt(10);
+    Kill(10);
+    arena.WinWave();
+    goldAfterClear = Arena::Gold();
+    EXPECT_NEAR(goldAfterClear - goldBefore, Worth(4, Arena::Run().EarnedGold), 0.1);
+  }
+
+  void EnterAndEarn(int units) {
+    ASSERT_TRUE(arena.game.RunUntil(Arena::IsPickOpen, 3));
+    arena.EnterWave();
+    EXPECT_NEAR(Arena::Run().ExtraGoldWaveTime, 30, 0.1);
+    for (int i = 0; i < units; ++i) Arena::Run().AddExtraGold();
+    Arena::Run().AddExtraGear();
+  }
+
+  void RunOutTheClock() {
+    ASSERT_TRUE(arena.game.RunUntil([] { return !Arena::Run().IsExtraGoldWave; }, 31));
+  }
+
+  void ExpectQuietLobbyAfterLeaving(double extraGold) {
+    Arena::Leave();
+    arena.game.Run(40);
+    EXPECT_FALSE(Arena::IsPickOpen() || Player::IsOnResult() || Arena::Run().IsExtraGoldWave);
+    EXPECT_TRUE(Arena::Enemies().empty());
+    EXPECT_NEAR(Arena::Gold() - goldAfterClear, extraGold, 1);
+    EXPECT_EQ(UserData::Instance->currentStage, 5);
+  }
+
+  Arena arena{4};
+  double goldAfterClear = 0;
+};
+
+TEST_F(ExtraGoldWave, EndsOnItsClockAndIsFollowedByTheUnlockAndANewBackground) {
+  const int background = FxManager::Instance->currentStageIndex;
+  EnterAndEarn(250);
+  RunOutTheClock();
+  arena.player.WaitFor(Player::kStageClear);
+  EXPECT_EQ(UserData::Instance->gear, 1);
+  EXPECT_NEAR(Arena::Gold() - goldAfterClear, Worth(4, UnlimitInt(250)), 1);
+  EXPECT_EQ(arena.CountEvents("stage_4_clear"), 1);
+
+  arena.player.Back();
+  arena.player.WaitFor("TankUnlockUIController");
+  EXPECT_TRUE(UserData::Instance->isTankUnlocked[TankType::DestroyerMk2]);
+  EXPECT_NE(FxManager::Instance->currentStageIndex, background);
+}
+
+TEST_F(ExtraGoldWave, LeftBeforeItsPickNeverStarts) { ExpectQuietLobbyAfterLeaving(0); }
+
+TEST_F(ExtraGoldWave, LeftAtItsPickNeverStarts) {
+  ASSERT_TRUE(arena.game.RunUntil(Arena::IsPickOpen, 3));
+  ExpectQuietLobbyAfterLeaving(0);
+}
+
+TEST_F(ExtraGoldWave, LeftHalfwayPaysNoExtra) {
+  EnterAndEarn(50);
+  ExpectQuietLobbyAfterLeaving(0);
+}
+
+TEST_F(ExtraGoldWave, LeftBeforeItsResultKeepsItsPay) {
+  EnterAndEarn(50);
+  RunOutTheClock();
+  ExpectQuietLobbyAfterLeaving(Worth(4, UnlimitInt(50)));
+}
+
+TEST(GiftBox, DropsOnceInItsWindowWaitsOutAPickAndOpensTheRoulette) {
+  Arena arena(4);
+  InGameGiftController& gift = *InGameGiftController::Instance;
+  const auto dropsIn = [&](int stage, int wave) {
+    Arena::Run().StageIndex = stage;
+    Arena::Run().WaveIndex = wave;
+    for (int i = 0; i < 102; ++i) Arena::Run().ProcessInGameGift({4, 0, 0});
+    return gift.GetIsActive();
+  };
+  arena.StartAt(1);
+  EXPECT_FALSE(dropsIn(3, 7));
+  EXPECT_FALSE(dropsIn(4, 2));
+  EXPECT_FALSE(dropsIn(4, 8));
+  ASSERT_TRUE(dropsIn(4, 7));
+  arena.game.Run(InGameGiftController::kLifeTime + 1);
+  arena.EnterWave();
+  ASSERT_TRUE(gift.GetIsActive());
+
+  Arena::Tank().Owner().SetPosition({4, 0, 0});
+  arena.game.Step(2);
+  EXPECT_FALSE(dropsIn(4, 7));
+  arena.WinWave();
+  arena.player.WaitFor(Player::kRoulette);
+}
+
+TEST(Absence, IsOfferedOverThePauseScreenAndNotOverTheFightThatFollows) {
+  Arena arena(2);
+  arena.FightAt(1);
+  arena.player.Back();
+  arena.game.StayAway(3600);
+  arena.game.Run(0.6);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(OfflineGoldUIController::Instance->IsOpen());
+}
+
+TEST(Absence, SchedulesTheReminderAndCountsOnlyWithTheTrustedTime) {
+  Arena arena(2);
+  arena.game.scripts.timeServerAnswers = false;
+  arena.game.SetInBackground(true);
+  EXPECT_EQ(arena.game.GetNotifications().pending.size(), 1u);
+  arena.game.scripts.timeServerAnswers = true;
+  arena.game.StayAway(3600);
+  arena.game.Run(1);
+  EXPECT_FALSE(OfflineGoldUIController::Instance->IsOpen());
+
+  arena.game.Restart(HeadlessGame::Ending::Quit, 3600);
+  arena.player.WaitFor("OfflineGoldUIController");
+}
+
+}  // namespace
+}  // namespace brakkon
