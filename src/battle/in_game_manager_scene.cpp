@@ -20,6 +20,7 @@
 #include "screens/popup_ui_controller.h"
 #include "screens/run/ability_unlock_ui_controller.h"
 #include "services/local_push_manager.h"
+#include "services/more_games_ui_controller.h"
 
 namespace brakkon {
 namespace {
@@ -163,6 +164,9 @@ void InGameManager::BackButtonEvent_Quit() {
   PopupUIController::Instance
       ->SetOnUI("Popup_Quit_title", "Popup_Quit_text", "Button_Yes", [] { Engine::Current().Quit(); })
       .SetNegativeButton("Button_No");
+  if (!MoreGamesUIController::HasServer()) return;
+  PopupUIController::Instance->SetThirdButton("Button_Moregames",
+                                              [] { MoreGamesUIController::Instance->SetOnMoreGames(); });
 }
 
 }  // namespace brakkon

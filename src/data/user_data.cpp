@@ -1,5 +1,6 @@
 #include "data/user_data.h"
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -87,6 +88,10 @@ void UserData::InitializeData() {
   *this = {.currentStage = 1, .firstSubTankIndex = kNoSubTank, .secondSubTankIndex = kNoSubTank};
   upgradeLevel.fill(1);
   isTankUnlocked[TankType::Destroyer] = true;
+}
+
+void UserData::AddGems(int amount) {
+  gem = static_cast<int>(std::min<int64_t>(int64_t{gem} + amount, std::numeric_limits<int>::max()));
 }
 
 int UserData::GetCurrentCycleAdViewCount() const {

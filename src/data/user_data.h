@@ -40,6 +40,8 @@ struct UserData {
 
   int GetTalentLevel(TalentType talent) const { return talentLevelList[talent]; }
   void AddTalentLevel(TalentType talent) { ++talentLevelList[talent]; }
+  // Stops at the largest count.
+  void AddGems(int amount);
   int GetCurrentCycleAdViewCount() const;
 
   bool operator==(const UserData&) const = default;

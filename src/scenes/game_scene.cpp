@@ -7,6 +7,8 @@
 #include "scenes/lobby_screens/lobby.h"
 #include "scenes/run_screens/run_screens.h"
 #include "scenes/scenes.h"
+#include "scenes/service_screens/service_screens.h"
+#include "scenes/settings_screens/settings_screens.h"
 #include "scenes/tanks/tanks.h"
 #include "scenes/ui/shared_screens.h"
 #include "scenes/world/world.h"
@@ -46,6 +48,12 @@ void BuildGameScene() {
   BuildTalentInfo();
   BuildChallengeLobby();
   BuildChallengeResult();
+  BuildSettings();
+  BuildLanguagePicker();
+  BuildHelpPages();
+  BuildSupportPopup();
+  BuildGameServicesScreens();
+  BuildConsentPopups();
   BuildLobby();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas_particles.h"
 #include "platform/ui/image.h"
 #include "scenes/scenes.h"
+#include "scenes/service_screens/service_screens.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/palette.h"
 
@@ -67,6 +68,7 @@ void BuildStartupScene() {
   NewObject("LocalizationParsingManager").Add<LocalizationParsingManager>();
   NewObject("AndroidBackButtonManager").Add<AndroidBackButtonManager>();
   BuildAudioManager();
+  BuildPromotionPopup();
   NewObject("LoadingSceneManager").Add<LoadingSceneManager>();
 }
 

@@ -92,6 +92,10 @@ PopupUIController& PopupUIController::SetNegativeButtonText(std::string text) {
   return *this;
 }
 
+void ShowSignInFailedDialog() {
+  PopupUIController::Instance->SetOnUI("Popup_Gamecenter", "Popup_Gamecenter_txt", "Button_Ok");
+}
+
 void ShowNetworkDialog() {
   PopupUIController::Instance->SetOnUI("Popup_Network_Title", "Popup_Network_Text", "Button_Ok");
 }

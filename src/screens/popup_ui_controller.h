@@ -56,5 +56,6 @@ class PopupUIController : public Screen<PopupUIController> {
 
 // Says that the network could not be reached.
 void ShowNetworkDialog();
+void ShowSignInFailedDialog();
 
 }  // namespace brakkon

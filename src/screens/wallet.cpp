@@ -38,9 +38,9 @@ UnlimitInt HoursOfIncome(int hours) {
 }
 
 void AddGems(int amount) {
-  int& gem = UserData::Instance->gem;
-  GoldAndGemUIController::Instance->PlayGemAction(gem, gem + amount);
-  gem += amount;
+  const int before = UserData::Instance->gem;
+  UserData::Instance->AddGems(amount);
+  GoldAndGemUIController::Instance->PlayGemAction(before, UserData::Instance->gem);
 }
 
 void AddGold(UnlimitInt amount) {

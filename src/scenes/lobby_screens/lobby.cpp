@@ -4,6 +4,7 @@
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/kit.h"
 #include "screens/lobby/main_ui_controller.h"
+#include "services/more_games_ui_controller.h"
 
 namespace brakkon {
 namespace {
@@ -29,6 +30,7 @@ void AddToolbar(MainUIController& lobby, Host host) {
   lobby.aosPlatformUI = AddGameServices(host, "aos");
   lobby.iosPlatformUI = AddGameServices(host, "ios");
   lobby.moreGameButton = AddIconButton(host, "moreGameButton", ToolbarBox(3), "ui/more_games");
+  SetShown(lobby.moreGameButton, MoreGamesUIController::HasServer());
 }
 
 void AddTiles(MainUIController& lobby, Host host) {

@@ -21,6 +21,10 @@ class Header : public Shape {
   }
 };
 
+void AddDim(Host host) {
+  AddWidget<Shape>(host.object, "Dim", Fill(-2), BoxStyle{.fill = palette::kDim}).Owner().Add<Cover>();
+}
+
 Object& AddWindow(Host host, Vec2 size) {
   Object& window = AddGroup(host, "Window", {.size = size});
   AddWidget<Shape>(window, "Shadow", {.at = {0, -12}, .size = {12, 12}, .stretch = {1, 1}},
@@ -57,10 +61,18 @@ Canvas& AddCanvas(std::string name, CanvasOrder order) {
   return object.Add<Canvas>(static_cast<int>(order));
 }
 
+StillModal AddStillModal(std::string name, CanvasOrder order, const ModalLook& look) {
+  Canvas& canvas = AddCanvas(std::move(name), order);
+  AddDim(canvas);
+  Object& body = AddWindow(canvas, look.size);
+  AddHeader(body, look);
+  return {canvas, body};
+}
+
 Modal<PanelController> DressModal(PanelController& screen, const ModalLook& look) {
   Object& content = AddGroup(screen, "Content");
   screen.canvasGroup = &content.Add<AlphaGroup>();
-  if (look.dim) AddWidget<Shape>(content, "Dim", Fill(-2), BoxStyle{.fill = palette::kDim}).Owner().Add<Cover>();
+  if (look.dim) AddDim(content);
   Object& pop = AddGroup(content, "Pop");
   if (look.pops) screen.popupAnchor = &pop;
 

@@ -40,6 +40,14 @@ struct Modal {
 // Gives a panel its alpha group, dim, pop body, title and close button, and hides it.
 Modal<PanelController> DressModal(PanelController& screen, const ModalLook& look);
 
+struct StillModal {
+  Canvas& canvas;
+  Object& body;
+};
+
+// The look of a modal, without a close button, for a popup that is no panel and is shown by enabling its canvas.
+StillModal AddStillModal(std::string name, CanvasOrder order, const ModalLook& look);
+
 // A hidden screen with all that screens share:
 //   auto [screen, body, title] = AddModal<HelpUIController>("Help", CanvasOrder::Help, {{900, 560}, "Help_title"});
 template <class T>

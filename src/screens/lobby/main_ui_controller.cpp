@@ -21,13 +21,8 @@ void MainUIController::Start() {
   SetOnPanel();
   adGiftFx->Play();
   bonusButtonFx->Play();
-  RefreshAdGiftNotiUI();
   Tween(adGiftNotiImage->Owner()).Scale(Vec3(1.1f), {.duration = 0.5f, .pingPong = true});
-  SetStageUI(UserData::Instance->currentStage);
-  RefreshCurrencies();
-  RefreshSubTankUI();
-  RefreshTechnologyNotiUI();
-  RefreshUpgradeButtonUI();
+  RefreshFromRecord();
   RunStartUpPopups();
 
   const bool isIPhone = Outside().device->Kind() == PlatformKind::IPhone;
@@ -54,6 +49,15 @@ void MainUIController::CloseUI() {
 
 void MainUIController::Update() {
   if (canvas->Enabled() && OnceASecond(elapsedBonusCheckTime)) RefreshBoostLabel();
+}
+
+void MainUIController::RefreshFromRecord() {
+  RefreshAdGiftNotiUI();
+  SetStageUI(UserData::Instance->currentStage);
+  RefreshCurrencies();
+  RefreshSubTankUI();
+  RefreshTechnologyNotiUI();
+  RefreshUpgradeButtonUI();
 }
 
 void MainUIController::SetStageUI(int stageIndex) { stageText->text = Localized("Stage_title", stageIndex); }

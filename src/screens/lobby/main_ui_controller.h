@@ -43,6 +43,8 @@ class MainUIController : public Screen<MainUIController> {
   void SetOnUI();
   void CloseUI() override;
 
+  // Shows all that the saved record holds.
+  void RefreshFromRecord();
   void SetStageUI(int stageIndex);
   void RefreshUpgradeButtonUI();
   void RefreshFreeUpgradeUI();

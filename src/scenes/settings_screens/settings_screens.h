@@ -1,0 +1,9 @@
+#pragma once
+
+namespace brakkon {
+
+void BuildSettings();
+void BuildLanguagePicker();
+void BuildHelpPages();
+
+}  // namespace brakkon

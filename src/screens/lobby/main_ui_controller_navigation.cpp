@@ -1,0 +1,131 @@
+#include "arsenal/tank_controller.h"
+#include "battle/in_game_manager.h"
+#include "data/audio_manager.h"
+#include "data/constants.h"
+#include "data/user_config.h"
+#include "data/user_data.h"
+#include "platform/core/platform.h"
+#include "platform/online/device.h"
+#include "platform/storage/settings.h"
+#include "screens/challenge/special_mode_ui_controller.h"
+#include "screens/gold_and_gem_ui_controller.h"
+#include "screens/loading_ui_controller.h"
+#include "screens/lobby/ad_gift_ui_controller.h"
+#include "screens/lobby/gold_bonus_ui_controller.h"
+#include "screens/lobby/main_ui_controller.h"
+#include "screens/lobby/shop_ui_controller.h"
+#include "screens/lobby/sub_tank_ui_controller.h"
+#include "screens/lobby/technology_upgrade_ui_controller.h"
+#include "screens/popup_ui_controller.h"
+#include "screens/run/pause_ui_controller.h"
+#include "screens/settings/setting_ui_controller.h"
+#include "services/gdpr_ui_controller.h"
+#include "services/mobile_social_platform_manager.h"
+#include "services/more_games_ui_controller.h"
+#include "services/platform_cloud_save.h"
+#include "services/term_ui_controller.h"
+
+namespace brakkon {
+
+void MainUIController::BindButtons() {
+  for (int index = 0; index < kUpgradeCount; ++index) {
+    OnClick(upgrades[index].upgradeButton, [this, index] { BuyUpgrade(static_cast<UpgradeType>(index)); });
+  }
+  playButton->AddListener([this] {
+    PauseUIController::Instance->ClearAbility();
+    StartRun([] { InGameManager::Instance->StartWave(UserData::Instance->currentStage, 1, false); });
+  });
+  infiniteModeButton->AddListener([this] {
+    PauseUIController::Instance->ClearAbility();
+    SpecialModeUIController::Instance->SetOnUI([this](ModeLevel level, int abilityCount) {
+      StartRun([=] {
+        for (int i = 0; i < abilityCount; ++i) TankController::Instance->AddAbility(UserData::GetSpecialModeAbility(i));
+        InGameManager::Instance->StartSpecialModeWave(level);
+      });
+    });
+  });
+  shopButton->AddListener([this] {
+    CloseUI();
+    ShopUIController::Instance->SetOnUI(true);
+  });
+  for (int slot = 0; slot < std::ssize(subTankSlots); ++slot) {
+    for (Button* button : {subTankSlots[slot].addButton, subTankSlots[slot].changeButton}) {
+      button->AddListener([this, slot] {
+        CloseUI();
+        SubTankUIController::Instance->SetOnUI(slot);
+      });
+    }
+  }
+  technologyButton->AddListener([] { TechnologyUpgradeUIController::Instance->SetOnUI(); });
+  settingButton->AddListener([] { SettingUIController::Instance->SetOnUI(); });
+  moreGameButton->AddListener([] {
+    AudioManager::Instance->PlayPopupSfx();
+    MoreGamesUIController::Instance->SetOnMoreGames();
+  });
+  for (const GameServicesButtons& buttons : {aosPlatformUI, iosPlatformUI}) {
+    buttons.achievementButton->AddListener([this] { AchievementButtonEvent(); });
+    buttons.rankingButton->AddListener([this] { RankButtonEvent(); });
+  }
+  bonusButton->AddListener([] { GoldBonusUIController::Instance->SetOnUI(); });
+  adGiftButton->AddListener([] { AdGiftUIController::Instance->SetOnUI(); });
+}
+
+void MainUIController::ArmTank() {
+  const UserConfig& config = *UserConfig::Instance;
+  const PerUpgrade<int>& levels = UserData::Instance->upgradeLevel;
+  TankController::Instance->SetTankStat(config.GetHp(levels[UpgradeType::Hp]),
+                                        config.GetDamage(levels[UpgradeType::Attack]), config.moveSpeed);
+}
+
+void MainUIController::StartRun(const Action& start) {
+  CloseUI();
+  GoldAndGemUIController::Instance->CloseUI();
+  ArmTank();
+  start();
+  ExpireFreeUpgrade();
+}
+
+void MainUIController::RankButtonEvent() {
+  OpenGameServices(
+      [] { MobileSocialPlatformManager::Instance().ShowLeaderboardWithId(Outside().settings->stageLeaderboardId); });
+}
+
+void MainUIController::AchievementButtonEvent() {
+  OpenGameServices([] { MobileSocialPlatformManager::Instance().ShowAchievementUI(); });
+}
+
+void MainUIController::OpenGameServices(Action show) {
+  PlayClick();
+  MobileSocialPlatformManager& services = MobileSocialPlatformManager::Instance();
+  if (services.IsAuthenticated()) {
+    UserData::SetIsAutoSocialAuthenticate(true);
+    return show();
+  }
+  LoadingUIController::Instance->SetOnUI();
+  services.Authenticate([show = std::move(show)](bool isSignedIn) {
+    LoadingUIController::Instance->CloseUI();
+    if (isSignedIn) {
+      UserData::SetIsAutoSocialAuthenticate(true);
+      PlatformCloudSave::Instance().GetIsGameData(Constants::iCloudSaveDataKey);
+      show();
+    } else if (Outside().device->Kind() == PlatformKind::IPhone) {
+      ShowSignInFailedDialog();
+    }
+  });
+}
+
+void MainUIController::RunStartUpPopups() {
+  const auto afterConsent = [] {
+    if (UserData::GetIsFistLaunch()) {
+      UserData::SetIsFirstLaunch(false);
+    } else {
+      MoreGamesUIController::Instance->SetOnMoreGames();
+    }
+    if (UserData::TakeUnreadableSaveNotice()) {
+      PopupUIController::Instance->SetOnUI("Popup_UnreadableSave_title", "Popup_UnreadableSave_text", "Button_Ok");
+    }
+  };
+  TermUIController::Instance->SetOnUI([=] { GDPR_UIController::Instance->SetOnUI(true, afterConsent); });
+}
+
+}  // namespace brakkon

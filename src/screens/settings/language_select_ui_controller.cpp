@@ -1,0 +1,28 @@
+#include "screens/settings/language_select_ui_controller.h"
+
+#include "data/localization_parsing_manager.h"
+#include "platform/ui/text.h"
+#include "screens/sprite_change_controller.h"
+
+namespace brakkon {
+
+void LanguageSelectUIController::BindButtons() {
+  for (int i = 0; i < kLanguageCount; ++i) {
+    languageButton[i].button->AddListener([this, language = static_cast<LanguageType>(i)] {
+      Mark(language);
+      LocalizationParsingManager::Instance->ChangeLanguage(language);
+    });
+  }
+}
+
+void LanguageSelectUIController::SetOnUI() {
+  Open();
+  Mark(LocalizationParsingManager::Instance->currentLanguage);
+}
+
+void LanguageSelectUIController::Mark(LanguageType current) {
+  for (int i = 0; i < kLanguageCount; ++i) languageButton[i].sprite->SetSprite(i == ToIndex(current) ? 0 : 1);
+  languageText->text = languageButton[current].name->text;
+}
+
+}  // namespace brakkon

@@ -1,0 +1,23 @@
+#include "screens/settings/tutorial_ui_controller.h"
+
+namespace brakkon {
+
+void TutorialUIController::BindButtons() {
+  nextButton->AddListener([this] { ShowPage(currentIndex + 1); });
+  for (Button* button : {finishButton, closeButton}) button->AddListener([this] { CloseUI(); });
+}
+
+void TutorialUIController::SetOnUI() {
+  Open();
+  ShowPage(0);
+}
+
+void TutorialUIController::ShowPage(int index) {
+  currentIndex = index;
+  for (int i = 0; i < std::ssize(phaseUIObj); ++i) phaseUIObj[i]->SetActive(i == index);
+  const bool isLast = index + 1 == std::ssize(phaseUIObj);
+  SetShown(nextButton, !isLast);
+  SetShown(finishButton, isLast);
+}
+
+}  // namespace brakkon

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/graphics/bitmap.h"
+#include "services/more_game_data.h"
+
+namespace brakkon {
+
+class Button;
+class Canvas;
+class RawImage;
+struct HttpResponse;
+
+// Promotes the maker's other games. It fetches their list and every picture once, at start-up, and stays hidden
+// unless all of that has finished.
+class MoreGamesUIController : public Component, public Singleton<MoreGamesUIController> {
+ public:
+  // Downloaded art, with a look of the game's own for when the download has failed.
+  struct Picture {
+    RawImage* image = nullptr;
+    Object* standIn = nullptr;
+  };
+
+  struct Slot {
+    Button* button = nullptr;
+    RawImage* frameImage = nullptr;
+    RawImage* gameImage = nullptr;
+    RawImage* gotItImage = nullptr;
+    // Japanese law asks that advertisements be marked as such.
+    Object* jpAdInstallImage0 = nullptr;
+    Object* jpAdInstallImage1 = nullptr;
+    Object* jpGotItImage = nullptr;
+    // The package that it shows.
+    int dataIndex = -1;
+  };
+
+  // A build without a promotion server offers no way to the popup.
+  static bool HasServer();
+
+  // May decline: the list says how often it is shown.
+  void SetOnMoreGames();
+  void CloseUI();
+
+  void Awake() override;
+  void Start() override;
+
+  Canvas* canvas = nullptr;
+  RawImage* bgImage = nullptr;
+  Picture closeButtonImage;
+  Picture moreButtonImage;
+  Picture startButtonImage;
+  Object* moreButtonAnchor = nullptr;
+  Object* startButtonAnchor = nullptr;
+  Button* closeButton = nullptr;
+  Button* moreButton = nullptr;
+  Button* startButton = nullptr;
+  std::vector<Slot> gameButtons;
+  // The title and the two buttons' captions, for a Japanese device.
+  std::vector<Object*> jpOverlays;
+
+  bool IsDenyApp = false;
+
+ private:
+  using Texture = std::shared_ptr<const Bitmap>;
+  enum class Cache { Skip, Use, UseAndLogMiss };
+
+  void RequestMoreGamesJson();
+  void TakeList(const HttpResponse& response);
+  void LoadImage(const std::string& url, Texture& texture, Cache cache = Cache::Use);
+
+  void FillSlots();
+  void ShowSlot(const Slot& slot) const;
+  void ShowButtons();
+  void OpenStorePage(const Slot& slot) const;
+
+  MoreGameData moreGameData;
+  std::vector<Texture> gameButtonTexture;
+  int pendingImages = 0;
+  int rate = -1;
+};
+
+}  // namespace brakkon
