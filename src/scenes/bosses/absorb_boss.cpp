@@ -21,8 +21,8 @@ constexpr Color kViolet = Hex(0xb070ff);
 constexpr Color kClaw = Hex(0x8a43e6);
 constexpr Color kThroat = Hex(0x2a1048);
 constexpr Color kHealing = Hex(0x2fd6a3);
-// The boss's place, then its children's. None is near the origin, where the tank starts.
-constexpr Vec3 kStagePoints[] = {{0, 0, 6}, {-12.5f, 0, 4}, {12.5f, 0, 4}, {-9, 0, -8}, {9, 0, -8}};
+// The boss's place, then its children's. It is clear of the origin, where the tank starts, and of the wave label.
+constexpr Vec3 kStagePoints[] = {{-6.5f, 0, 4}, {11, 0, 8}, {12, 0, -2}, {3, 0, -9}, {-10, 0, -8}};
 constexpr float kFloorHeight = 0.06f;
 
 // A round maw, and four claws that hold its crystals.

@@ -41,8 +41,8 @@ class Fight {
 
  private:
   bool IsInView() const {
-    const Vec3 at = boss.CurrentPosition;
-    return boss.cubeModelTransform->LocalScale().x > 3 && std::abs(at.x) < 11 && at.z > -5 && at.z < 8;
+    const Vec3 at = boss.CurrentPosition - TankController::Instance->CurrentPosition;
+    return boss.cubeModelTransform->LocalScale().x > 3 && std::abs(at.x) < 9 && at.z > -4 && at.z < 4.5f;
   }
 };
 
@@ -81,8 +81,7 @@ void ShootTiny(const GallerySettings& gallery) {
   PlayFor(fight.visit.player, 3);
   fight.Shoot("tiny_1_fresh", [] { return true; });
   fight.boss.AddHp(-0.6f * fight.boss.MaxHp(), true, kRight);
-  fight.Shoot(
-      "tiny_2_swollen", [&] { return std::abs(fight.boss.CurrentPosition.z) < 2; }, 0.5);
+  fight.Shoot("tiny_2_swollen", [&] { return Length(fight.boss.CurrentPosition) < 5; });
 }
 
 void ShootAbsorb(const GallerySettings& gallery) {

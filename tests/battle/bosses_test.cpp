@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "arsenal/tank_controller.h"
+#include "battle/bosses/absorb_boss_controller.h"
+#include "battle/bosses/absorb_child_boss_controller.h"
+#include "battle/bosses/boss_attack_collider_controller.h"
+#include "battle/bosses/dash_boss_controller.h"
+#include "battle/bosses/dropped_cube_boss_controller.h"
+#include "battle/bosses/laser_boss_controller.h"
+#include "battle/bosses/snake_boss_controller.h"
+#include "battle/in_game_manager.h"
+#include "data/constants.h"
+#include "platform/audio/audio_source.h"
+#include "platform/graphics/line_renderer.h"
+#include "platform/graphics/particle_system.h"
+#include "services/mobile_social_platform_manager.h"
+#include "support/boss_fights.h"
+#include "support/records.h"
+
+namespace brakkon {
+namespace {
+
+using enum EnemyManager::BossType;
+
+std::vector<EnemyController*>& Enemies() { return EnemyManager::Instance->EnemyList; }
+
+int CountTier(int tier) { return static_cast<int>(std::ranges::count(Enemies(), tier, &EnemyController::Tier)); }
+
+// The real game in the frame in which a boss appears.
+template <class Boss = BossBase>
+struct Fight {
+  explicit Fight(EnemyManager::BossType type, uint64_t seed = 1)
+      : game(Saved(RecordAt(StageOf(type)), {.seed = seed})), player(game, seed), boss(Meet(type)) {}
+
+  Boss& Meet(EnemyManager::BossType type) { return static_cast<Boss&>(MeetBoss(player, type)); }
+
+  // Lets the boss be watched in peace: the tank has no abilities, and what would hit it misses.
+  void HideTank() {
+    player.LiftThumbs();
+    TankController::Instance->AbilityReset();
+    TankController::Instance->SetEnabled(false);
+  }
+
+  void Hit(float share) { boss.AddHp(-share * boss.MaxHp(), true, kForward); }
+
+  HeadlessGame game;
+  Player player;
+  Boss& boss;
+};
+
+class EveryBoss : public testing::TestWithParam<StageBoss> {};
+
+TEST_P(EveryBoss, IsBeatenByTheBotAndReported) {
+  for (uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Fight fight(GetParam().type, seed);
+    MobileSocialPlatformManager::Instance().Authenticate([](bool) {});
+    fight.game.Run(0.5);
+    std::vector<std::string>& reported = fight.game.GetGameServices().reportedAchievements;
+    reported.clear();
+
+    fight.player.PlayUntil([] { return InGameManager::Instance->IsRunSettled(); }, 300);
+    EXPECT_EQ(UserData::Instance->currentStage, GetParam().stage + 1);
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_EQ(reported, std::vector{fight.game.settings.*GetParam().achievementId});
+  }
+}
+
+TEST_P(EveryBoss, ComesBackCleanAfterThePlayerLeftInMidFight) {
+  Fight fight(GetParam().type);
+  BossBase& boss = fight.boss;
+  const size_t entourage = Enemies().size();
+  const float damage = boss.AttackDamage;
+  // Between them these catch every attack in its wind-up and in full swing.
+  for (double seconds : {1.2, 5.0, 6.3, 9.0, 12.0}) {
+    SCOPED_TRACE(seconds);
+    fight.player.shoots = false;
+    PlayFor(fight.player, seconds);
+    fight.Hit(0.3f);
+    boss.SetIcicleSlow();
+    boss.OnCollisionToTank(kRight);
+    fight.player.GoToLobby();
+    EXPECT_FALSE(boss.Owner().IsActive());
+    fight.game.Run(2);
+    ASSERT_TRUE(Enemies().empty());
+
+    fight.Meet(GetParam().type);
+    const Vec3 entrance = boss.CurrentPosition;
+    EXPECT_EQ(Enemies().size(), entourage);
+    EXPECT_EQ(boss.Hp(), boss.MaxHp());
+    EXPECT_EQ(boss.AttackDamage, damage);
+    EXPECT_EQ(boss.EnemySize, Constants::bossSize / 2);
+    fight.game.Run(1);
+    EXPECT_EQ(boss.CurrentPosition, entrance);
+    EXPECT_GT(boss.SecondsToAttack().value_or(1), 0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, EveryBoss, testing::ValuesIn(kStageBosses),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ChaserBoss, ShedsOnePairOfCubesForEachHitAndIsGuardedJustAfter) {
+  Fight fight(Chaser);
+  fight.HideTank();
+  fight.Hit(0.5f);
+  fight.Hit(0.4f);
+  EXPECT_FLOAT_EQ(fight.boss.Hp(), fight.boss.MaxHp() / 2);
+  // The steps at 82 % and 64 % are still owed.
+  for (size_t expected : {3, 5, 7, 7}) {
+    EXPECT_EQ(Enemies().size(), expected);
+    fight.game.Run(0.2);
+    fight.Hit(0.001f);
+  }
+}
+
+TEST(TinyBoss, SwellsAndSlowsWithItsWoundsButStaysStunned) {
+  Fight fight(Tiny);
+  fight.HideTank();
+  fight.game.Run(3);
+  fight.Hit(0.505f);
+  EXPECT_FLOAT_EQ(fight.boss.EnemySize, 3.875f);
+  EXPECT_FLOAT_EQ(fight.boss.DefaultMoveSpeed, 6);
+
+  fight.boss.OnCollisionToTank(kRight);
+  const Vec3 stunnedAt = fight.boss.Owner().Position();
+  fight.game.Run(0.3);
+  fight.Hit(0.1f);
+  fight.game.Run(0.6);
+  EXPECT_EQ(fight.boss.Owner().Position(), stunnedAt);
+  fight.game.Run(0.3);
+  EXPECT_NE(fight.boss.Owner().Position(), stunnedAt);
+}
+
+TEST(DashBoss, AimsChargesHarderAndLosesTwoCubesAtTheWall) {
+  using State = DashBossController::DashDirection;
+  Fight<DashBossController> fight(Dash);
+  DashBossController& boss = fight.boss;
+  fight.HideTank();
+  const float roamingDamage = boss.AttackDamage;
+  ASSERT_TRUE(fight.game.RunUntil([&] { return boss.State() == State::Stay; }, 4.6));
+  fight.game.Run(1);
+  EXPECT_EQ(boss.tempLineRenderer->points.size(), 2);
+
+  ASSERT_TRUE(fight.game.RunUntil([&] { return boss.State() == State::Chasing; }, 0.6));
+  EXPECT_TRUE(boss.tempLineRenderer->points.empty());
+  EXPECT_GT(boss.AttackDamage, roamingDamage);
+  EXPECT_GT(glm::dot(boss.Direction, Normalize(TankController::Instance->CurrentPosition - boss.CurrentPosition)),
+            0.99f);
+
+  ASSERT_TRUE(fight.game.RunUntil([&] { return boss.State() == State::Direction; }, 4));
+  EXPECT_EQ(CountTier(2) + CountTier(3), 2);
+  EXPECT_EQ(boss.AttackDamage, roamingDamage);
+}
+
+TEST(CubeShooterBoss, FiresVolleysOfFour) {
+  Fight fight(CubeShooter);
+  fight.HideTank();
+  for (const auto& [seconds, cubes] : {std::pair{4.4, 0}, {0.3, 1}, {4.6, 4}, {2.2, 8}}) {
+    fight.game.Run(seconds);
+    EXPECT_EQ(CountTier(2), cubes);
+  }
+}
+
+TEST(LaserBoss, BeamsHurtOnlyWhileTheyFireAndNotAfterAnInterruptedFight) {
+  Fight<LaserBossController> fight(Laser);
+  LaserBossController& boss = fight.boss;
+  // Puts a beam through the tank, and says what that costs it.
+  const auto sweep = [&] {
+    TankController& tank = *TankController::Instance;
+    tank.AbilityReset();
+    const float before = tank.CurrentHp;
+    for (int frame = 0; frame < 5; ++frame) {
+      boss.MoveTo(tank.CurrentPosition + kRight * 8.0f);
+      boss.laserAnchor->SetRotation(kNoRotation);
+      fight.game.Step();
+    }
+    return before - tank.CurrentHp;
+  };
+
+  ASSERT_TRUE(fight.game.RunUntil([&] { return boss.Beams() == LaserBossController::BeamState::Warning; }));
+  EXPECT_EQ(sweep(), 0);
+  boss.SetDefaultSpeed(0);
+  ASSERT_TRUE(fight.game.RunUntil([&] { return boss.Beams() == LaserBossController::BeamState::Firing; }));
+  EXPECT_NEAR(sweep(), boss.AttackDamage, boss.AttackDamage / 100);
+
+  fight.player.GoToLobby();
+  fight.Meet(Laser);
+  EXPECT_EQ(sweep(), 0);
+  for (const BossAttackColliderController* beam : boss.attackCollider) EXPECT_FALSE(beam->attackCollider->Enabled());
+  EXPECT_FALSE(boss.laserSfx->IsPlaying() || boss.laserAttackSfx->IsPlaying());
+}
+
+TEST(DropTheCubeBoss, MeteorsStayPutAndCrumbleAndNoneOutlivesIt) {
+  Fight fight(DropTheCube);
+  fight.HideTank();
+  ASSERT_TRUE(fight.game.RunUntil([] { return Enemies().size() == 2; }, 6.5));
+  const EnemyController& meteor = *Enemies().back();
+  const Vec3 crater = meteor.CurrentPosition;
+  EXPECT_EQ(crater.y, 0);
+  fight.game.Run(5.5);
+  EXPECT_EQ(meteor.Owner().Position(), crater);
+  EXPECT_NEAR(meteor.Hp() / meteor.MaxHp(), 0.9f, 0.001f);
+
+  // By now the next ones are in the air.
+  fight.game.Run(1.6);
+  fight.Hit(1);
+  fight.game.Run(2);
+  EXPECT_EQ(CountTier(Constants::bossTier), 0);
+  for (const Object* object : fight.boss.Owner().Parent()->Children()) {
+    EXPECT_FALSE(object->Get<DroppedCubeBossController>() && object->IsActive());
+  }
+}
+
+TEST(AbsorbBoss, IsHealedByTheChildrenThatReachItAndShedsCubesAlongTheFloor) {
+  Fight<AbsorbBossController> fight(Absorb);
+  AbsorbBossController& boss = fight.boss;
+  fight.HideTank();
+  boss.AddHp(-0.17f * boss.MaxHp(), false, kUp);
+  ASSERT_EQ(Enemies().size(), 3);
+  for (const EnemyController* cube : {Enemies()[1], Enemies()[2]}) {
+    EXPECT_EQ(cube->CurrentPosition.y, 0);
+    EXPECT_NEAR(Length(Horizontal(cube->Direction)), 1, 0.001f);
+  }
+
+  ASSERT_TRUE(fight.game.RunUntil([&] { return boss.children[0]->CanBeHurt(); }, 12));
+  boss.children[0]->AddHp(-boss.MaxHp(), true, kForward);
+  ASSERT_TRUE(fight.game.RunUntil([] { return CountTier(Constants::bossTier) == 1; }, 15));
+  EXPECT_NEAR(boss.Hp() / boss.MaxHp(), 0.83f + 3 * 0.05f, 0.001f);
+}
+
+TEST(SnakeBoss, StaysOnItsGridThroughGrowthCutsAndDeath) {
+  for (uint64_t seed : {1, 2, 3}) {
+    SCOPED_TRACE(seed);
+    Fight<SnakeBossController> fight(Snake, seed);
+    SnakeBossController& boss = fight.boss;
+    fight.HideTank();
+    const auto& body = boss.Body();
+    const auto expectOnGrid = [](const EnemyController& enemy) {
+      const Vec3 at = enemy.Owner().Position();
+      EXPECT_TRUE(std::abs(at.x) <= 12 && std::abs(at.z) <= 10 && at.y == 0) << at.x << ", " << at.z;
+    };
+    const auto walkUntil = [&](const std::function<bool()>& isDone, double limit) {
+      return fight.game.RunUntil(
+          [&] {
+            expectOnGrid(boss);
+            for (const auto& child : body) expectOnGrid(*child.part.cube);
+            return isDone() || HasFailure();
+          },
+          limit);
+    };
+    // Kills a part in the middle of a step.
+    const auto cutAt = [&](size_t index) {
+      fight.game.Run(0.2);
+      const EnemyController& tail = *body.back().part.cube;
+      body[index].part.cube->OnCollisionToTank(kRight);
+      fight.game.Step();
+      EXPECT_EQ(body.size(), index);
+      EXPECT_TRUE(tail.IsMove && tail.DefaultMoveSpeed > 0);
+    };
+
+    EXPECT_EQ(body.size(), 4);
+    ASSERT_TRUE(walkUntil([&] { return body.size() == 15; }, 120));
+    EXPECT_FALSE(walkUntil([&] { return body.size() != 15; }, 15));
+    cutAt(2);
+    cutAt(0);
+    ASSERT_TRUE(walkUntil([&] { return body.size() == 3; }, 60));
+
+    const EnemyController& tail = *body.back().part.cube;
+    const SnakeBossController::HeldCube target = boss.Target();
+    fight.game.Run(0.2);
+    fight.Hit(1);
+    fight.game.Run(1);
+    EXPECT_TRUE(body.empty());
+    EXPECT_TRUE(tail.IsEnabled && tail.IsMove);
+    EXPECT_FALSE(target.IsAlive());
+  }
+}
+
+int CoinsOnTheFloor() {
+  return static_cast<int>(std::ranges::count_if(ParticleSystem::Playing(), [](const ParticleSystem* effect) {
+    return effect->Owner().Find("Pop") && effect->IsPlaying(false);
+  }));
+}
+
+TEST(ExtraGoldBoss, RefillsAndItsCoinsLieUntilTheyFlyOrThePlayerLeaves) {
+  enum class Leaving { InTheFight, BeforeTheFlight, Never };
+  for (Leaving leaving : {Leaving::InTheFight, Leaving::BeforeTheFlight, Leaving::Never}) {
+    SCOPED_TRACE(static_cast<int>(leaving));
+    HeadlessGame game(Saved(RecordAt(4)));
+    Player player(game);
+    MeetBoss(player, Dash, 5);
+    EnemyController& boss = *EnemyManager::Instance->Boss(ExtraGold);
+    ASSERT_TRUE(player.PlayUntil([&] { return boss.IsEnabled; }));
+    boss.AddHp(-2 * boss.MaxHp(), true, kForward);
+    EXPECT_EQ(boss.Hp(), boss.MaxHp());
+
+    if (leaving != Leaving::InTheFight) {
+      InGameManager::Instance->ExtraGoldWaveTime = 0;
+    }
+    game.Run(0.5);
+    EXPECT_GE(CoinsOnTheFloor(), 1);
+    if (leaving != Leaving::Never) InGameManager::Instance->FinishGame();
+    game.Run(leaving == Leaving::Never ? 2 : 0.1);
+    EXPECT_EQ(CoinsOnTheFloor(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace brakkon
