@@ -1,0 +1,55 @@
+#include "battle/arena.h"
+#include "battle/day_night_controller.h"
+#include "battle/fx_manager.h"
+#include "platform/graphics/lighting.h"
+#include "screens/popup_ui_controller.h"
+
+namespace brakkon {
+namespace {
+
+TEST(BattleScene, TheCameraSnapsToTheTankThenFollowsPartOfItsWay) {
+  Arena arena(1);
+  InGameCameraController& camera = *InGameCameraController::Instance;
+  const Vec3 anchor = camera.inGameAngleAnchor->Position();
+  Arena::Tank().Owner().SetPosition({4, 0, 0});
+  camera.SetAngleState(InGameCameraController::AngleState::InGame);
+  EXPECT_LT(Distance(camera.Owner().Position(), anchor + Vec3(4, 0, 0)), 0.01f);
+  arena.game.Run(3);
+  EXPECT_LT(Distance(camera.Owner().Position(), anchor + Vec3(2.6f, 0, 0)), 0.01f);
+}
+
+TEST(BattleScene, TheDayBlendsBetweenItsKeyframesAndStartsOver) {
+  HeadlessGame game;
+  Object& sun = NewObject("Sun");
+  auto& cycle = sun.Add<DayNightController>();
+  cycle.dirLight = &sun.Add<DirectionalLight>();
+  cycle.lightInfo_12.dirLightIntensity = 4;
+  cycle.lightInfo_18.dirLightIntensity = 2;
+  cycle.dayNightCycleMinute = 1;
+  game.Run(7.5);
+  EXPECT_NEAR(cycle.dirLight->intensity, 3, 0.01f);
+  game.Run(52.5);
+  EXPECT_NEAR(cycle.dirLight->intensity, 4, 0.01f);
+  EXPECT_EQ(game.CountLogged("Change to Night"), 1);
+  EXPECT_EQ(game.CountLogged("Change to Day"), 1);
+}
+
+TEST(BattleScene, AFullEffectPoolReusesItsOldestMember) {
+  Arena arena(1);
+  Object* first = FxManager::Instance->PlayGearPopFx(kZero);
+  for (int i = 1; i < 10; ++i) EXPECT_NE(FxManager::Instance->PlayGearPopFx(kZero), first);
+  EXPECT_EQ(FxManager::Instance->PlayGearPopFx(kRight), first);
+  EXPECT_EQ(first->Position(), kRight);
+}
+
+TEST(BattleScene, TheBackKeyInTheLobbyAsksBeforeQuitting) {
+  Arena arena(1);
+  arena.player.Back();
+  ASSERT_TRUE(PopupUIController::Instance->IsOpen());
+  EXPECT_FALSE(arena.game.GetEngine().QuitRequested());
+  arena.player.Tap(PopupUIController::Instance->okButton->Owner().name);
+  EXPECT_TRUE(arena.game.GetEngine().QuitRequested());
+}
+
+}  // namespace
+}  // namespace brakkon
