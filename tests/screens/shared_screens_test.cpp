@@ -98,15 +98,15 @@ TEST_F(SharedScreensTest, TheDialogClosesBeforeItActsAndTheBackKeyChoosesNothing
   PopupUIController& dialog = *PopupUIController::Instance;
   dialog.SetOnUI("", "Button_Ok", "Button_Yes", Note("yes")).SetNegativeButton("Button_No", Note("no")).OnClose =
       Note("closed");
-  Press("CancelButton");
+  Press("cancelButton");
   EXPECT_THAT(calls, ElementsAre("closed", "no"));
 
   calls.clear();
   dialog.SetOnUI("Button_No", "Button_Ok", "Button_Yes", Note("replaced"));
   dialog.SetOnUI("", "Button_Ok", "Button_Yes", Note("yes"));
   game.Run(0.3);
-  EXPECT_THAT(VisibleTexts("Dialog"), ElementsAre("OK", "Yes"));
-  EXPECT_NEAR(FindButton("OkButton").value().center.x, 640, 0.01);
+  EXPECT_THAT(VisibleTexts("PopupUIController"), ElementsAre("OK", "Yes"));
+  EXPECT_NEAR(FindButton("okButton").value().center.x, 640, 0.01);
   game.PressBackKey();
   EXPECT_THAT(calls, IsEmpty());
   EXPECT_EQ(AndroidBackButtonManager::Instance->HandlerCount(), 0);
@@ -115,7 +115,7 @@ TEST_F(SharedScreensTest, TheDialogClosesBeforeItActsAndTheBackKeyChoosesNothing
 TEST_F(SharedScreensTest, GemsArePaidOnlyInFullAndTheBarEndsOnTheRecord) {
   UserData::Instance->gem = 100;
   EXPECT_FALSE(PayGems(101));
-  Press("CancelButton");
+  Press("cancelButton");
   EXPECT_EQ(UserData::Instance->gem, 100);
 
   const Text& count = *GoldAndGemUIController::Instance->gemText;
@@ -166,7 +166,7 @@ TEST_F(RewardedAdTest, AFailureEndsInTheNetworkDialog) {
   ShowAd();
   WaitForAd();
   EXPECT_THAT(calls, IsEmpty());
-  EXPECT_THAT(VisibleTexts("Dialog"), Contains(Localized("Popup_Network_Text")));
+  EXPECT_THAT(VisibleTexts("PopupUIController"), Contains(Localized("Popup_Network_Text")));
 }
 
 TEST_F(RewardedAdTest, AScreenClosedMeanwhileIsPaidButNotActedOnEvenIfItIsOpenAgain) {

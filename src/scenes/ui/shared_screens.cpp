@@ -14,7 +14,7 @@ constexpr Vec2 kCounterSize{176, 52};
 constexpr float kCounterGap = 14;
 
 void BuildDialog() {
-  auto [dialog, body, title] = AddModal<PopupUIController>("Dialog", CanvasOrder::Dialog,
+  auto [dialog, body, title] = AddModal<PopupUIController>("PopupUIController", CanvasOrder::Dialog,
                                                            {.size = {680, 400}, .titleKey = "Popup_Network_Title"});
   dialog.uiAnchor = &body;
   dialog.titleText = title;
@@ -25,13 +25,13 @@ void BuildDialog() {
   constexpr Box kLeft{{-148, -136}, kButtonSize};
   constexpr Box kRightSide{{148, -136}, kButtonSize};
   dialog.singleButtonAnchor = &AddGroup(body, "SingleButtonAnchor", {{0, kLeft.at.y}});
-  dialog.okButton = AddButton(body, "OkButton", kRightSide, {.key = "Button_Ok"});
-  dialog.cancelButton = AddButton(body, "CancelButton", kLeft, {.color = ButtonColor::Navy, .key = "Button_No"});
+  dialog.okButton = AddButton(body, "okButton", kRightSide, {.key = "Button_Ok"});
+  dialog.cancelButton = AddButton(body, "cancelButton", kLeft, {.color = ButtonColor::Navy, .key = "Button_No"});
   dialog.thirdButton =
-      AddButton(body, "ThirdButton", {{0, -262}, {420, 72}}, {.color = ButtonColor::Navy, .key = "Button_No"});
-  dialog.adButton = AddRewardButton(body, "AdButton", kLeft,
+      AddButton(body, "thirdButton", {{0, -262}, {420, 72}}, {.color = ButtonColor::Navy, .key = "Button_No"});
+  dialog.adButton = AddRewardButton(body, "adButton", kLeft,
                                     {.color = ButtonColor::Green, .icon = "ui/reroll", .key = "Button_Free"});
-  dialog.gemButton = AddButton(body, "GemButton", kRightSide,
+  dialog.gemButton = AddButton(body, "gemButton", kRightSide,
                                {.color = ButtonColor::Purple,
                                 .currency = "ui/gem",
                                 .price = std::to_string(Constants::challengeModeAbilityRefreshCost)});
@@ -71,7 +71,7 @@ void BuildCurrencyBar() {
   bar.goldText = gold.count;
   bar.goldSfx = &AddSound(canvas.Owner(), sound::kGoldTick);
 
-  const Counter gems = AddCounter(canvas, "GemButton", 1, "ui/gem", /*leadsToShop=*/true);
+  const Counter gems = AddCounter(canvas, "gemButton", 1, "ui/gem", /*leadsToShop=*/true);
   bar.gemShopButton = gems.button;
   bar.gemText = gems.count;
   bar.gemSfx = &AddSound(canvas.Owner(), sound::kGemTick);
