@@ -50,6 +50,8 @@ struct TankCase {
   std::vector<Hit> hits = {};
 };
 
+void PrintTo(const TankCase& tank, std::ostream* out) { *out << tank.name; }
+
 const TankCase kTanks[] = {
     {"Destroyer", TankType::Destroyer},
     {"DestroyerMk2", TankType::DestroyerMk2, {MultiShot}},
@@ -132,7 +134,6 @@ TEST_P(FleetTest, HurtsACubeByTheRightAmountsAndLeavesNothingBehind) {
     EXPECT_EQ(amounts, ExpectedAmounts()) << "in run " << run;
 
     Fight(range, 2.5);
-    InGameManager::Instance->FinishGame();
     player.GoToLobby();
     game.Run(2);
     EXPECT_EQ(ThingsInTheArena(), before) << "after run " << run;

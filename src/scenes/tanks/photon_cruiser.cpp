@@ -72,8 +72,8 @@ void ShapeWing(MeshBuilder& b, Color accent) {
   b.Group({.at = {1.03f, 0.6f, 0}, .turn = {0, 0, -24}}, [&] {
     Profile(b, {{-0.56f, 0}, {-1, 0}, {-1.2f, 0.42f}, {-1.02f, 0.42f}}, 0.05f, {.color = accent});
   });
-  Sleeve(b, 0.15f, -1.08f, -0.6f, {.at = {0.22f, 0.52f, 0}, .color = kIron, .bevel = 0.03f, .sides = 8});
-  b.Disc(0.1f, {.at = {0.22f, 0.52f, -1.085f}, .turn = -kLengthwise, .color = accent, .glow = 1, .sides = 8});
+  Sleeve(b, 0.15f, -1.08f, -0.8f, {.at = {0.22f, 0.45f, 0}, .color = kSteel, .bevel = 0.03f, .sides = 8});
+  b.Disc(0.1f, {.at = {0.22f, 0.45f, -1.085f}, .turn = -kLengthwise, .color = accent, .glow = 1, .sides = 8});
 }
 
 void ShapeHull(MeshBuilder& b, const Chassis& chassis) {
@@ -157,7 +157,7 @@ LaserController& BuildLaser(Object& turret) {
 
 void FitLaserAndDrones(TankRig& rig) {
   rig.AddLamp(rig.turret, kFocus, kCyan.WithAlpha(0.6f), 0.8f);
-  for (const float x : {-0.22f, 0.22f}) rig.AddLamp(rig.body, {x, 0.52f, -1.14f}, kCyan.WithAlpha(0.6f), 0.6f);
+  for (const float x : {-0.22f, 0.22f}) rig.AddLamp(rig.body, {x, 0.45f, -1.14f}, kCyan.WithAlpha(0.6f), 0.6f);
 
   Object& ship = rig.root.AddChild("Hangar");
   auto& weapon = rig.AddSpecial<LaserTankWeaponController>(ship);

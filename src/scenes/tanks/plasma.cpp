@@ -1,4 +1,5 @@
 #include "arsenal/weapons/plasma_weapon_controller.h"
+#include "platform/graphics/line_renderer.h"
 #include "scenes/effects/recipes.h"
 #include "scenes/tanks/designs.h"
 #include "scenes/tanks/projectile_parts.h"
@@ -60,14 +61,15 @@ void MakePlasmaBall(Object& object) {
   ball.modelObj->Add<Halo>(kMagenta, 0.85f);
   ball.modelObj->Add<Halo>(kMagenta.WithAlpha(0.8f), 0.44f, ParticleKind::Ring);
   ball.modelObj->Add<Halo>(kHotPink, 0.28f, ParticleKind::Smoke);
-  ball.wakeFx = &AddParticles(object, {.ratePerUnit = 3,
+  ball.modelObj->Add<TrailRenderer>(LineStyle{.width = 0.55f, .color = kMagenta.WithAlpha(0.8f)}, 0.14f);
+  ball.wakeFx = &AddParticles(object, {.kind = ParticleKind::Star,
+                                       .ratePerUnit = 1,
                                        .loop = true,
-                                       .life = 0.2f,
-                                       .radius = 0.06f,
-                                       .size = 0.42f,
-                                       .endSize = 0.2f,
-                                       .color = kMagenta.WithAlpha(0.7f),
-                                       .endColor = Hex(0x7a3cff, 0.7f)});
+                                       .life = {0.15f, 0.3f},
+                                       .radius = 0.18f,
+                                       .size = {0.18f, 0.3f},
+                                       .color = kHotPink,
+                                       .endColor = kMagenta});
   ball.explosionFx = &recipe::Compose(object.AddChild("Burst"),
                                       {recipe::Flash(kMagenta, 1.7f, 0.16f), recipe::Shockwave(kMagenta, 2.2f, 0.28f),
                                        recipe::Sparks(kMagenta, 5, 1.2f)});

@@ -10,6 +10,19 @@ namespace {
 
 constexpr int kTreadPhases = 4;
 
+// The paint shines a little, so that white stays white in the shade, and a trace of it shows through a wreck's soot.
+const Mesh& PaintedMesh(const std::string& name, const std::function<void(MeshBuilder&)>& shape) {
+  constexpr float kSheen = 0.2f;
+  constexpr float kSootCover = 0.82f;
+  return SharedMesh(name, [&](MeshBuilder& b) {
+    b.Adjust([&] { shape(b); },
+             [](MeshVertex& vertex) {
+               vertex.glow = std::max(vertex.glow, kSheen);
+               vertex.tint = kSootCover;
+             });
+  });
+}
+
 // Flips through the running gear's meshes as the tank covers ground.
 class RollingTreads : public Component {
  public:
@@ -82,7 +95,7 @@ void TankRig::AddRunningGear() {
   Object& object = body.AddChild("Treads");
   auto& treads = object.Add<RollingTreads>();
   for (int i = 0; i < kTreadPhases; ++i) {
-    treads.phases[i] = &SharedMesh(design.name + ("Treads" + std::to_string(i)), [&](MeshBuilder& b) {
+    treads.phases[i] = &PaintedMesh(design.name + ("Treads" + std::to_string(i)), [&](MeshBuilder& b) {
       kit::RunningGear(b, design.chassis, static_cast<float>(i) / kTreadPhases);
     });
   }
@@ -92,7 +105,7 @@ void TankRig::AddRunningGear() {
 
 Object& TankRig::AddPart(Object& parent, const std::string& name, const std::function<void(MeshBuilder&)>& shape,
                          Vec3 at) {
-  paint.push_back(&AddModel(parent, name, SharedMesh(design.name + name, shape), {}, at));
+  paint.push_back(&AddModel(parent, name, PaintedMesh(design.name + name, shape), {}, at));
   return paint.back()->Owner();
 }
 

@@ -1,7 +1,6 @@
 #include "arsenal/damage.h"
 #include "arsenal/tank_controller.h"
 #include "arsenal/tank_weapon_controller.h"
-#include "data/user_config.h"
 #include "playtest/gallery/gallery.h"
 #include "support/firing_range.h"
 
@@ -24,12 +23,12 @@ constexpr PerTank<Moment> kMoments = {{{
     {"mammoth"},
     {"mammoth_mk2", 1.15},
     {"tesla"},
-    {"plasma", 0.5},
+    {"plasma", 0.42},
     {"photon_cruiser", 1},
     {"sonic", 0.15},
     {"battle_ship", 0.45},
-    {"blaze_tank", 0.6, true},
-    {"frost", 0.6, true},
+    {"blaze_tank", 0.1, true},
+    {"frost", 0.1, true},
 }}};
 
 void DriveInAnArc(Visit& visit) {
@@ -42,12 +41,12 @@ void ShootSpecial(Visit& visit, const Moment& moment, const std::string& name) {
   for (const Vec3& position : {Vec3(6, 0, 0.5f), Vec3(9, 0, 4), Vec3(2, 0, -4), Vec3(4.5f, 0, -2.5f)}) {
     range.AddTarget(position, {.hp = 900, .tier = 2});
   }
-  if (moment.drives) DriveInAnArc(visit);
   range.Aim(kRight);
   // Brings the special forward to the fifth shot.
   MainGun().SetShopWeaponCoolTime();
   range.Shoot(5);
   MainGun().CollisionToEnemy();
+  if (moment.drives) DriveInAnArc(visit);
   range.ShootFor(moment.seconds);
   visit.Shoot(name);
 }
@@ -68,7 +67,25 @@ void ShootTanks(const GallerySettings& gallery) {
   }
 }
 
+// A tank with escorts at work, then glowing from a hit, then wrecked.
+void ShootDamage(const GallerySettings& gallery) {
+  UserData record = RichRecord();
+  record.selectedTankIndex = ToIndex(TankType::MammothMk2);
+  record.firstSubTankIndex = ToIndex(TankType::Tesla);
+  record.secondSubTankIndex = ToIndex(TankType::PhotonCruiser);
+  Visit visit(gallery, record);
+  FiringRange range(visit.game, visit.player);
+  range.AddTarget({-4, 0, 2}, {.tier = 2});
+  visit.ShootSettled("1_escorts", 6);
+  TankController::Instance->AddHp(-1);
+  visit.ShootSettled("2_hit", 0.3);
+  visit.game.Run(1);
+  TankController::Instance->AddHp(-FiringRange::kHp);
+  visit.ShootSettled("3_wreck", 0.9);
+}
+
 const GalleryArea kArea("tanks", ShootTanks);
+const GalleryArea kDamageArea("tanks_in_battle", ShootDamage);
 
 }  // namespace
 }  // namespace brakkon
