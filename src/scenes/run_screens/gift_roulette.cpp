@@ -1,9 +1,9 @@
+#include "platform/ui/layout.h"
 #include "scenes/run_screens/pieces.h"
 #include "scenes/run_screens/run_screens.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/slot_machine.h"
 #include "screens/run/in_game_gift_ui_controller.h"
-#include "platform/ui/layout.h"
 
 namespace brakkon {
 namespace {
@@ -42,7 +42,8 @@ class Bulbs : public Widget {
     for (int i = 0; i < kCount; ++i) {
       const Vec2 centre = spot.Point({i / (kCount - 1.0f), 0.5f});
       const bool isLit = i % kPattern == phase;
-      const BoxStyle bulb{.fill = isLit ? palette::kGold : palette::kPanelEdge, .radius = 6, .softness = isLit ? 2.0f : 0};
+      const BoxStyle bulb{
+          .fill = isLit ? palette::kGold : palette::kPanelEdge, .radius = 6, .softness = isLit ? 2.0f : 0};
       painter.DrawBox(spot.toScreen, {centre - 6.0f, centre + 6.0f}, bulb, Tint(spot));
     }
   }
@@ -83,8 +84,12 @@ void BuildGiftRoulette() {
   highlight.style.radius = 25;
   AddGlow(highlight, Fill(-20), palette::kGold.WithAlpha(0.3f));
   roulette.roll = &AddSlotMachineRoll(roulette, highlight);
-  for (const float y : {115.0f, -115.0f}) AddWidget<Bulbs>(track.Owner(), "Bulbs", {{0, y}, {1160, 12}}, *roulette.roll);
+  for (const float y : {115.0f, -115.0f})
+    AddWidget<Bulbs>(track.Owner(), "Bulbs", {{0, y}, {1160, 12}}, *roulette.roll);
   roulette.prizeFx = &AddRewardBurst(row, {}, palette::kGold, "ui/star");
+  // Comes to light when the spin hides the button.
+  Pulse(
+      AddKeyLabel(body, "Gift_spinning", {{0, -194}, {270, 50}}, {.size = text_size::kTitle, .color = palette::kGold}));
   roulette.rewardButton =
       AddRewardButton(body, "rewardButton", {{0, -196}, {320, 84}}, {.icon = "ui/reroll", .key = "Button_Spin"});
 }

@@ -18,7 +18,7 @@ class HealthLook : public Component {
 
   void LateUpdate() override {
     constexpr float kLow = 0.3f;
-    constexpr float kTrailSpeed = 0.3f;
+    constexpr float kTrailSpeed = 0.5f;
     constexpr float kBeatsPerSecond = 2.2f;
     trail.fillAmount = std::max(bar.fillAmount, trail.fillAmount - kTrailSpeed * Time::Delta());
     const bool isLow = bar.fillAmount < kLow;
@@ -54,7 +54,8 @@ Meter AddMeter(Host hud, const Box& box, std::string_view art, Color barColor, C
 }
 
 void AddMeters(GameHudController& hud) {
-  const Meter hp = AddMeter(hud, Docked(anchor::kTopLeft, kMargin, {332, 54}), "ui/heart", palette::kGreen, Hex(0xffe9c9));
+  const Meter hp =
+      AddMeter(hud, Docked(anchor::kTopLeft, kMargin, {332, 54}), "ui/heart", palette::kGreen, Hex(0xffe9c9));
   hud.hpUI = &hp.pill;
   hud.hpGaugeFgImage = &hp.bar;
   hud.hpText = &hp.text;
@@ -82,8 +83,8 @@ void AddBoostBadge(GameHudController& hud) {
   Plate& pill = AddPill(hud, Docked(anchor::kTopLeft, kMargin + Vec2(0, 66), {168, 42}));
   hud.goldBonusUI = &pill.Owner();
   hud.goldBonusIcon = &AddSwitchIcon(pill, {"ui/boost_x2", "ui/boost_x3"}, Docked(anchor::kLeft, {2, 0}, {52, 52}));
-  hud.goldBonusRemainTimeText =
-      &AddLabel(pill, {}, Docked(anchor::kRight, {12, 0}, {100, 30}), {.size = text_size::kSmall, .color = palette::kGold});
+  hud.goldBonusRemainTimeText = &AddLabel(pill, {}, Docked(anchor::kRight, {12, 0}, {100, 30}),
+                                          {.size = text_size::kSmall, .color = palette::kGold});
 }
 
 // The tile waits in grey, and its colours drain clockwise while the skill runs.
@@ -102,11 +103,12 @@ GameHudController::SkillSlot AddSkillSlot(Host hud, AbilityType skill) {
                              .speed = {180, 360},
                              .drag = 4,
                              .colors = {palette::kGold, kWhite}};
-  return {.activeSkillIcon = &plate.Owner(),
-          .activeSkillFx = &AddWidget<CanvasParticles>(plate.Owner(), "Sparks", {}, std::vector{sparks}),
-          .activeSkillFillImage = &fill,
-          .activeSkillTimeUI = &time.Owner(),
-          .activeSkillRemainTimeText = &AddLabel(time, {}, Fill(), {.size = text_size::kSmall, .color = palette::kWell})};
+  return {
+      .activeSkillIcon = &plate.Owner(),
+      .activeSkillFx = &AddWidget<CanvasParticles>(plate.Owner(), "Sparks", {}, std::vector{sparks}),
+      .activeSkillFillImage = &fill,
+      .activeSkillTimeUI = &time.Owner(),
+      .activeSkillRemainTimeText = &AddLabel(time, {}, Fill(), {.size = text_size::kSmall, .color = palette::kWell})};
 }
 
 }  // namespace
