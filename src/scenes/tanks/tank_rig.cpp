@@ -16,7 +16,7 @@ const Mesh& PaintedMesh(const std::string& name, const std::function<void(MeshBu
   constexpr float kSootCover = 0.82f;
   return SharedMesh(name, [&](MeshBuilder& b) {
     b.Adjust([&] { shape(b); },
-             [](MeshVertex& vertex) {
+             [&](MeshVertex& vertex) {
                vertex.glow = std::max(vertex.glow, kSheen);
                vertex.tint = kSootCover;
              });
