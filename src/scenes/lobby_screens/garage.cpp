@@ -25,7 +25,7 @@ constexpr Box kActionBox = Docked(anchor::kBottomRight, {kMargin, kMargin}, {340
 constexpr Box kConditionBox = Docked(anchor::kBottomRight, {kMargin, kMargin}, {340, kFootHeight});
 constexpr LabelStyle kTankName{.size = 52, .outlined = true};
 // Clear of the tank and its shield, and within reach of its chain lightning.
-constexpr Vec3 kDummyPlaces[] = {{2.8f, 0, 0}, {1.7f, 0, 2.9f}};
+constexpr Vec3 kDummyPlaces[] = {{5.6f, 0, 0}, {5, 0, 2.8f}};
 
 // The way back and the title, in the top left corner.
 LocalizationTextSetting& AddHeading(PanelController& screen, Host body, std::string backName, std::string titleKey) {
@@ -75,18 +75,11 @@ void AddChoices(ShopUIController& shop, Host body) {
       AddButton(body, "gemPurchaseButton", kActionBox, {.color = ButtonColor::Purple, .currency = "ui/gem"});
   shop.gemPurchaseButton = buy;
   shop.gemCostText = buy.price;
-  const ButtonParts tooDear =
-      AddButton(body, "noGemButton", kActionBox, {.color = ButtonColor::Navy, .currency = "ui/gem"});
+  const ButtonParts tooDear = AddButton(body, "noGemButton", kActionBox, {.color = ButtonColor::Panel});
   shop.noGemButton = tooDear;
-  shop.nogemCostText = tooDear.price;
-  // Unlike a button's own ink, this stays red while it is pressed.
-  tooDear.button->onStateChanged = [tooDear] {
-    tooDear.body->Refresh();
-    tooDear.price->color = palette::kAlert;
-  };
-  tooDear.button->onStateChanged();
+  shop.nogemCostText = &AddAmount(tooDear, "ui/gem", {}, {.size = {300, 56}}, {.size = 43, .color = palette::kAlert});
 
-  CanvasParticles& burst = AddRewardBurst(body, {-200, 0}, palette::kLilac, "ui/star");
+  CanvasParticles& burst = AddRewardBurst(body, {-210, -20}, palette::kLilac, "ui/star");
   AudioSource& fanfare = AddSound(shop.Owner(), sound::kTankUnlock);
   shop.onPurchased = [&burst, &fanfare] {
     burst.Play();
@@ -105,8 +98,8 @@ EnemyController* BuildDummy(Vec3 place) {
 
 // The tab of the slot that is shown cannot be pressed; it is lit rather than greyed.
 Button* AddSlotTab(Host tabs, std::string name, const Box& box, int number) {
-  const ButtonParts tab = AddButton(tabs, std::move(name), box,
-                                    {.color = ButtonColor::Panel, .icon = "ui/sub_tank", .key = "subtank_slot"});
+  const ButtonParts tab =
+      AddButton(tabs, std::move(name), box, {.color = ButtonColor::Panel, .icon = "ui/tanks", .key = "subtank_slot"});
   tab.keyLabel->SetReplacedText("*", std::to_string(number));
   Plate& ring = AddPanel(tab, Fill(-2), {.fill = kClear, .edge = palette::kGold, .radius = 18, .shadow = false});
   tab.button->onStateChanged = [tab, &ring] {

@@ -36,7 +36,6 @@ void AddRollButtons(TechnologyUpgradeUIController& research, Host body) {
   const ButtonParts roll = AddButton(body, "upgradeButton", kRollBox, look);
   const ButtonParts tooDear = AddButton(body, "notEnoughButton", kRollBox, look);
   tooDear.button->SetInteractable(false);
-  tooDear.price->color = palette::kAlert;
   research.upgradeButton = roll;
   research.notEnoughButton = tooDear;
   research.requiredGearText = {roll.price, tooDear.price};

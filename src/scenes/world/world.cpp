@@ -43,7 +43,7 @@ void BuildCamera(Object& world) {
   controller.lobbyAngleAnchor =
       CameraAnchor(world, "LobbyView", {.focus = {0, 0.2f, 0}, .distance = 6.6f, .pitch = 25, .yaw = kLobbyYaw});
   controller.shopAngleAnchor =
-      CameraAnchor(world, "ShowroomView", {.focus = {0, 0, -0.3f}, .distance = 10.5f, .pitch = 34});
+      CameraAnchor(world, "ShowroomView", {.focus = {1.9f, 0.35f, 0}, .distance = 8.2f, .pitch = 23, .yaw = 24});
   rig.SetPose(controller.lobbyAngleAnchor->Position(), controller.lobbyAngleAnchor->Rotation());
 
   Object& eye = rig.AddChild("Camera");
@@ -92,7 +92,7 @@ void BuildWorld(InGameManager& game, FxManager& fx) {
 
   game.bgAnchor = &world.AddChild("Background");
   game.defaultTankAnchor = Anchor(world, "TankAnchor", kZero);
-  game.shopTankAnchor = Anchor(world, "ShowroomTankAnchor", {-2.6f, 0, 0}, Yaw(120));
+  game.shopTankAnchor = Anchor(world, "ShowroomTankAnchor", kZero, Yaw(150));
   game.subTankDefaultAnchor = {Anchor(world, "FirstEscortAnchor", Yaw(kLobbyYaw) * Vec3(-2.3f, 0, 0.9f)),
                                Anchor(world, "SecondEscortAnchor", Yaw(kLobbyYaw) * Vec3(2.3f, 0, 0.9f), Yaw(-25))};
 
