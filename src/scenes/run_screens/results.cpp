@@ -66,6 +66,7 @@ void BuildStageClear() {
   auto [result, body, title] =
       AddModal<StageClearUIController>("StageClearUIController", CanvasOrder::StageClear, {.closeButton = false});
   result.confettiFx = &AddConfetti(body);
+  result.confettiFx->SetBox({.size = {0, 20}, .anchor = anchor::kTop, .stretch = {1, 0}});
   AddResultEmblem(body, "ui/trophy", palette::kGold);
   result.clearText =
       &AddLabel(body, {}, kResultTitleBox, {.size = text_size::kHuge, .color = palette::kGold, .outlined = true});
