@@ -6,7 +6,6 @@
 #include "battle/in_game_manager.h"
 #include "data/constants.h"
 #include "data/user_config.h"
-#include "platform/ui/queries.h"
 #include "screens/challenge/daily_challenge.h"
 #include "support/player.h"
 #include "support/records.h"
@@ -19,8 +18,6 @@ constexpr char kFreePlay[] = "SpecialModeUIController/playButton";
 constexpr int kPrice = 30;
 
 UserData& Record() { return *UserData::Instance; }
-
-bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(kScreen), text) > 0; }
 
 void ExpectRunWithTheDaysAbilities(ModeLevel level) {
   const InGameManager& run = *InGameManager::Instance;
@@ -63,7 +60,7 @@ TEST(Challenge, AClearPaysGearsAndUsesUpThatLevelUntilMidnight) {
   const int gears = Record().gear;
   challenge.player.Tap("hardModeButton");
   EXPECT_FALSE(Player::CanTap(kFreePlay) || Player::CanTap("refreshAdButton"));
-  EXPECT_TRUE(Shows("Clear stage 15 to open Hard"));
+  EXPECT_TRUE(Player::Sees("Clear stage 15 to open Hard"));
   challenge.player.Tap("easyModeButton");
   challenge.player.Tap(kFreePlay);
   ExpectRunWithTheDaysAbilities(ModeLevel::Easy);
@@ -82,7 +79,7 @@ TEST(Challenge, AClearPaysGearsAndUsesUpThatLevelUntilMidnight) {
   challenge.game.clock.unixSeconds += DateTime::Today().AddDays(1) - DateTime::Now() - 10;
   challenge.Open();
   challenge.game.Run(15);
-  EXPECT_TRUE(Shows("00:00:00"));
+  EXPECT_TRUE(Player::Sees("00:00:00"));
   EXPECT_FALSE(Player::CanTap(kFreePlay));
   challenge.Open();
   EXPECT_TRUE(Player::CanTap(kFreePlay));

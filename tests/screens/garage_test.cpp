@@ -5,7 +5,6 @@
 #include "battle/enemy_manager.h"
 #include "battle/in_game_manager.h"
 #include "data/constants.h"
-#include "platform/ui/queries.h"
 #include "screens/wallet.h"
 #include "support/player.h"
 #include "support/records.h"
@@ -17,10 +16,6 @@ constexpr char kShowroom[] = "ShopUIController";
 constexpr char kSlots[] = "SubTankUIController";
 
 UserData& Record() { return *UserData::Instance; }
-
-bool Shows(std::string_view screen, std::string_view text) {
-  return std::ranges::count(VisibleTexts(screen), text) > 0;
-}
 
 // The tanks that stand in the arena.
 std::vector<int> ShownTanks() {
@@ -60,7 +55,7 @@ TEST(Showroom, PreviewsEveryTankAndLetsOnlyOwnedOnesBeChosen) {
     EXPECT_EQ(ShownTanks(), std::vector{tank});
     EXPECT_LT(EnemyManager::Instance->EnemyList.at(0)->TimeSinceHit(), 1);
     EXPECT_EQ(Player::CanTap("useButton"), tank == 0);
-    EXPECT_TRUE(!conditions.contains(tank) || Shows(kShowroom, conditions.at(tank)));
+    EXPECT_TRUE(!conditions.contains(tank) || Player::Sees(conditions.at(tank)));
   }
 
   garage.Browse(-1);

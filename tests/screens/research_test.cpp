@@ -4,7 +4,6 @@
 
 #include "data/constants.h"
 #include "data/user_config.h"
-#include "platform/ui/queries.h"
 #include "services/platform_cloud_save.h"
 #include "support/player.h"
 #include "support/records.h"
@@ -17,8 +16,6 @@ constexpr double kLongerThanARoll = 10;
 UserData& Record() { return *UserData::Instance; }
 
 int TotalLevels() { return std::reduce(Record().talentLevelList.begin(), Record().talentLevelList.end()); }
-
-bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
 
 struct Lab {
   explicit Lab(int gears, PlatformKind platform = PlatformKind::Desktop)
@@ -55,7 +52,7 @@ TEST(Research, TakesExactlyThePriceWhichRisesToItsCap) {
     Record().talentLevelList[TalentType::Recycle] = c.recycle;
     lab.Open();
     EXPECT_FALSE(Player::CanTap("upgradeButton"));
-    EXPECT_TRUE(Shows(fmt::format("x{}", c.price)));
+    EXPECT_TRUE(Player::Sees(fmt::format("x{}", c.price)));
 
     lab.player.Back();
     ++Record().gear;
@@ -79,7 +76,7 @@ TEST(Research, TheLastTalentUnlocksItsTankAndCompletesTheScreen) {
   EXPECT_EQ(Record().talentLevelList, UserConfig::Instance->technologyMaxLevel);
   EXPECT_TRUE(Record().isTankUnlocked[TankType::Sonic]);
   EXPECT_FALSE(Player::CanTap("upgradeButton"));
-  EXPECT_TRUE(Shows("All research is complete"));
+  EXPECT_TRUE(Player::Sees("All research is complete"));
 }
 
 TEST(Research, ARollOutlastsTheScreenAndAllowsNoSecond) {
@@ -89,7 +86,7 @@ TEST(Research, ARollOutlastsTheScreenAndAllowsNoSecond) {
   lab.player.Back();
   lab.Open();
   EXPECT_FALSE(Player::CanTap("upgradeButton"));
-  EXPECT_TRUE(Shows("Researching..."));
+  EXPECT_TRUE(Player::Sees("Researching..."));
   lab.player.Back();
   lab.game.Run(kLongerThanARoll);
   EXPECT_EQ(Record().gear, 99);
@@ -113,7 +110,7 @@ TEST(Research, ExplainsATalentAtItsLevel) {
     Record().talentLevelList[TalentType::GiantKiller] = level;
     lab.player.Tap("talentButton1");
     lab.player.WaitFor("TalentInfoUIController");
-    EXPECT_TRUE(Shows(text)) << text;
+    EXPECT_TRUE(Player::Sees(text)) << text;
     lab.player.Tap("okButton");
   }
 }

@@ -31,6 +31,8 @@ bool Player::IsOn(std::string_view screen) {
 
 bool Player::CanTap(std::string_view button) { return FindButton(button).has_value(); }
 
+bool Player::Sees(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
+
 std::string Player::DescribeScreen() {
   std::string names;
   for (const ReachableButton& button : ReachableButtons()) names += fmt::format(" {}/{}", button.canvas, button.name);

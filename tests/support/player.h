@@ -32,6 +32,8 @@ class Player {
   // Whether that screen has a button within reach.
   static bool IsOn(std::string_view screen);
   static bool CanTap(std::string_view button);
+  // Whether exactly that text is drawn on any screen.
+  static bool Sees(std::string_view text);
   static bool IsOnResult() { return IsOn(kStageClear) || IsOn(kGameOver) || IsOn(kChallengeResult); }
   // The buttons within reach, for a message.
   static std::string DescribeScreen();
