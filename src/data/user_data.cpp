@@ -64,7 +64,8 @@ void UserData::LoadData() {
   Instance = &holder.record;
   holder.isNoticeDue = preferences.WasDamaged();
 
-  const std::string text = preferences.GetString(kRecordKey);
+  // A number in the record's place is an unreadable record, not a missing one.
+  const std::string text = preferences.GetString(kRecordKey, preferences.HasKey(kRecordKey) ? "?" : "");
   if (text.empty()) {
     Instance->InitializeData();
     return;

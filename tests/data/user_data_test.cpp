@@ -158,6 +158,10 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
 
   EXPECT_EQ(Relaunch(), CurrentFixtureRecord());
   EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+
+  game.GetPreferences().SetInt("GameData", 7);
+  EXPECT_EQ(Relaunch(), CurrentFixtureRecord());
+  EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
 }
 
 TEST_F(UserDataTest, DamagedStreamsGiveARecordOrAnError) {

@@ -31,7 +31,7 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
     return content && isSound(*content) ? content : std::nullopt;
   };
   content_ = readSound(name_);
-  isOnDisk_ = content_.has_value();
+  isOnDisk_ = isOurs_ = content_.has_value();
   if (isOnDisk_) return;
 
   content_ = readSound(backupName_);
@@ -47,12 +47,13 @@ std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(
 bool GuardedFile::Save(const std::string& content) {
   // Saving the same again would push the only other version out of the backup.
   if (isOnDisk_ && content == content_) return true;
+  // A folder that was out of reach at the start may have come back, with a save that was never read.
+  if (!isOurs_) fileIsDamaged_ = files_.Exists(name_);
   if (!SetDamageAside()) return false;
-  if (!files_.Write(name_, content)) {
-    isOnDisk_ = false;  // A write can fail after the new content has taken the old one's place.
-    return false;
-  }
-  isOnDisk_ = true;
+  // A write can fail after the new content has taken the old one's place.
+  isOnDisk_ = files_.Write(name_, content);
+  isOurs_ = isOurs_ || files_.Exists(name_);
+  if (!isOnDisk_) return false;
 
   // The backup comes second, so that it is never replaced before what was rescued from it is safe.
   const std::optional<std::string> previous = std::exchange(content_, content);

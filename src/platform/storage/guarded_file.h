@@ -30,6 +30,7 @@ class GuardedFile {
   std::string backupName_;
   std::optional<std::string> content_;
   bool isOnDisk_ = false;
+  bool isOurs_ = false;  // The file has been read or written here, and so may be replaced.
   bool wasDamaged_ = false;
   bool fileIsDamaged_ = false;
   bool backupIsDamaged_ = false;

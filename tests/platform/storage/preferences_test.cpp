@@ -108,6 +108,14 @@ TEST(Preferences, NothingUnreadableIsReplacedBeforeItsCopyIsSafe) {
   EXPECT_EQ(Preferences(files).GetString("record"), "new");
 }
 
+TEST(Preferences, ASaveThatWasOutOfReachAtTheStartIsNotOverwritten) {
+  MemoryFiles files;
+  Preferences preferences(files);
+  files.contents["preferences.json"] = R"({"stage": 40})";
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(files.Read("preferences.json.damaged-1"), R"({"stage": 40})");
+}
+
 TEST(Preferences, SurvivesTheFailureOfEachFileOperationAndTriesAgain) {
   int call = 0;
   for (bool hasFailed = true; hasFailed; ++call) {
