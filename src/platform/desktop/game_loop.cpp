@@ -31,6 +31,7 @@ void GameLoop::Run() {
       continue;
     }
     services_.Poll();
+    speaker_.Poll();
     engine_.Step(seconds, [this] { renderer_.Draw(ScreenSize()); });
     window_.Present();
   }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/audio/mixer.h"
+#include "platform/core/log.h"
 
 namespace brakkon {
 namespace {
@@ -15,8 +16,18 @@ void Fill(void* mixer, Uint8* bytes, int size) {
   static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA writes a screenful to stderr. Its library is SDL's to load, and may not be there at all.
+void SilenceAlsa() {
+  static void* const library = SDL_LoadObject("libasound.so.2");
+  void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 // SDL_AudioInit leaves alone the bookkeeping of SDL's other subsystems, which the main thread is using.
 SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
+  SilenceAlsa();
   const SDL_AudioSpec format{.freq = kSampleRate,
                              .format = AUDIO_F32SYS,
                              .channels = Mixer::kChannels,
@@ -36,6 +47,12 @@ Speaker::Speaker(Mixer& mixer) : device_(std::async(std::launch::async, OpenDevi
 Speaker::~Speaker() {
   if (device_.get() != 0) SDL_CloseAudioDevice(device_.get());
   SDL_AudioQuit();
+}
+
+void Speaker::Poll() {
+  if (hasAnswered_ || device_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  hasAnswered_ = true;
+  if (device_.get() == 0) LogLine("There is no sound device; the game is silent");
 }
 
 void Speaker::SetSuspended(bool suspended) {

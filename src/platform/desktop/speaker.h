@@ -16,11 +16,15 @@ class Speaker {
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
 
+  // Logs once, when that is known, that there is no device.
+  void Poll();
+
   // Holds all sound, and the work of mixing it, while the game is in the background.
   void SetSuspended(bool suspended);
 
  private:
   std::shared_future<std::uint32_t> device_;  // 0 for none.
+  bool hasAnswered_ = false;
   bool suspended_ = false;
 };
 
