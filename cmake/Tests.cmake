@@ -17,6 +17,8 @@ add_executable(brakkon_tests ${test_sources})
 target_link_libraries(brakkon_tests PRIVATE brakkon_support GTest::gmock_main PkgConfig::HTTPLIB)
 target_precompile_headers(brakkon_tests PRIVATE ${BRAKKON_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 target_compile_options(brakkon_tests PRIVATE -O0)
+# Some tests run the game itself.
+add_dependencies(brakkon_tests brakkon)
 # Tests find their fixtures beside the executable, as the game does its resources.
 file(CREATE_LINK "${PROJECT_SOURCE_DIR}/tests/fixtures" "${PROJECT_BINARY_DIR}/fixtures" SYMBOLIC)
 include(GoogleTest)
