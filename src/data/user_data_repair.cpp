@@ -13,7 +13,7 @@ constexpr int kMaxStage = 10'000;
 constexpr int kMaxUpgradeLevel = 100'000;
 constexpr int kMaxTalentLevel = 100;
 constexpr int kMaxCounter = 10'000'000;
-constexpr int kMaxCurrency = 1'000'000'000;
+constexpr int kMaxGears = 1'000'000'000;
 constexpr int kMaxGoldExponent = 100;
 constexpr float kMaxBoostSeconds = 365.0f * DateTime::kSecondsPerDay;
 
@@ -49,7 +49,8 @@ void RepairNumbers(UserData& record) {
   record.firstGameOverStageIndex = std::clamp(record.firstGameOverStageIndex, 0, kMaxStage);
   for (int& level : record.upgradeLevel) level = std::clamp(level, 1, kMaxUpgradeLevel);
   for (int& level : record.talentLevelList) level = std::clamp(level, 0, kMaxTalentLevel);
-  for (int* amount : {&record.gem, &record.gear}) *amount = std::clamp(*amount, 0, kMaxCurrency);
+  record.gem = std::max(record.gem, 0);
+  record.gear = std::clamp(record.gear, 0, kMaxGears);
   for (int* counter : {&record.adViewCount, &record.adCycleIndex, &record.specialModeClearCount,
                        &record.stageRewardCycleIndex, &record.specialModeRewardCycleIndex, &record.rouletteCount}) {
     *counter = std::clamp(*counter, 0, kMaxCounter);

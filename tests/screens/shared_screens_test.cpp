@@ -70,10 +70,10 @@ class SharedScreensTest : public testing::Test {
 TEST_F(SharedScreensTest, APanelOpensAndClosesWhileTheGameIsPaused) {
   Time::SetScale(0);
   popping->Open(Note("closed"));
-  Press("Popping/CloseButton");
+  Press("Popping/closeButton");
   EXPECT_THAT(calls, ElementsAre("closed"));
   EXPECT_TRUE(IsCanvasShown("Popping"));
-  EXPECT_FALSE(FindButton("Popping/CloseButton"));
+  EXPECT_FALSE(FindButton("Popping/closeButton"));
   game.Run(0.3);
   EXPECT_FALSE(IsCanvasShown("Popping"));
   EXPECT_EQ(AndroidBackButtonManager::Instance->HandlerCount(), 0);
@@ -132,7 +132,7 @@ TEST_F(SharedScreensTest, WithoutAnAdServiceTheRewardComesAtOnce) {
   ShowAd();
   EXPECT_THAT(calls, ElementsAre("grant", "apply", "finish"));
   EXPECT_EQ(UserData::Instance->adViewCount, 1);
-  EXPECT_FALSE(IsCanvasShown("Busy"));
+  EXPECT_FALSE(IsCanvasShown("LoadingUIController"));
 }
 
 class RewardedAdTest : public SharedScreensTest {
@@ -140,8 +140,8 @@ class RewardedAdTest : public SharedScreensTest {
   RewardedAdTest() : SharedScreensTest(PlatformKind::Android) { popping->Open(); }
 
   void WaitForAd() {
-    EXPECT_TRUE(IsCanvasShown("Busy"));
-    EXPECT_TRUE(game.RunUntil([] { return !IsCanvasShown("Busy"); }));
+    EXPECT_TRUE(IsCanvasShown("LoadingUIController"));
+    EXPECT_TRUE(game.RunUntil([] { return !IsCanvasShown("LoadingUIController"); }));
   }
 };
 

@@ -67,18 +67,16 @@ MainUIController::UpgradeRow AddUpgradeCard(Host host, int index, std::string_vi
   row.statText = &AddLabel(card, {}, {{36, 20}, {144, 40}}, {.size = 34, .align = HorizontalAlign::Left});
 
   const ButtonParts button =
-      AddButton(card, fmt::format("upgradeButton{}", index), kButton, {.color = ButtonColor::Card});
+      AddButton(card, fmt::format("upgradeButton{}", index), kButton, {.color = ButtonColor::Panel});
   row.upgradeButton = button;
-  row.goldCostText = &AddAmount(button, "ui/gold", {}, {{-8, 0}, {160, 30}});
+  row.goldCostText = &AddAmount(button, "ui/gold", {}, {{-8, 0}, {160, 30}}, {.size = 27});
   row.upgradeAvailableFx =
       &AddIcon(button, "ui/arrow_up", Docked(anchor::kRight, {10, 0}, {26, 26}), palette::kGreen).Owner();
   Pulse(*row.upgradeAvailableFx, 1.25f, 0.9f);
 
-  // Only a look: the touch goes through to the price button under it.
-  const ButtonParts offer = AddRewardButton(*button.button, "FreeOffer", Fill(),
+  const ButtonParts offer = AddRewardButton(*button.button, "FreeOffer", {.size = kButton.size},
                                             {.color = ButtonColor::Green, .icon = "ui/star", .key = "Button_Free"});
-  offer.button->SetEnabled(false);
-  row.freeUpgradeUI = &offer.button->Owner();
+  row.freeUpgradeUI = &MakeInert(offer);
   row.freeUpgradeUI->SetActive(false);
   row.boughtFx = &AddRewardBurst(card, {-76, 34}, palette::kGreen);
   return row;
@@ -88,7 +86,6 @@ MainUIController::UpgradeRow AddUpgradeCard(Host host, int index, std::string_vi
 MainUIController::SubTankSlot AddEscortSlot(Host host, const std::string& ordinal, float x) {
   const ButtonParts add =
       AddTile(host, ordinal + "SubTankButton", {{x, 40}, {104, 104}}, "ui/sub_tank", "Lobby_escort");
-  AddIcon(AddBadge(add, {{-6, -6}, {32, 32}, anchor::kTopRight}, palette::kGreen), "ui/plus", Fill(7), palette::kWell);
   return {
       .addButton = add,
       .changeButton = AddButton(

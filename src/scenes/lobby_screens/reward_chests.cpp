@@ -15,10 +15,8 @@ AdGiftUIController::Tab AddTab(Host body, std::string name, float x, std::string
   ButtonLook look{.color = ButtonColor::Navy, .icon = std::move(icon), .key = std::move(key), .textSize = 24};
   Button* button = AddButton(body, std::move(name), box, look);
   look.color = ButtonColor::Purple;
-  Button* selected = AddButton(body, "SelectedTab", box, look);
-  selected->SetEnabled(false);
-  return {
-      .button = button, .notiImage = &AddNoticeDot(AddGroup(body, "Notice", box)), .selectedUI = &selected->Owner()};
+  Object& selected = MakeInert(AddButton(body, "SelectedTab", box, look));
+  return {.button = button, .notiImage = &AddNoticeDot(AddGroup(body, "Notice", box)), .selectedUI = &selected};
 }
 
 AdGiftUIController::Chest AddChest(Host body, int index) {

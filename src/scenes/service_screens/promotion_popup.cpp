@@ -42,9 +42,8 @@ struct PictureButton {
 
 PictureButton AddPictureButton(Host host, std::string name, const Box& box, const ButtonLook& standInLook) {
   const auto [button, look] = AddBareButton(host, std::move(name), box);
-  Button* standIn = AddButton(look, "StandIn", Fill(), standInLook);
-  standIn->SetEnabled(false);
-  return {&button, {&AddDownload(look, "Picture"), &standIn->Owner()}};
+  Object& standIn = MakeInert(AddButton(look, "StandIn", {.size = box.size}, standInLook));
+  return {&button, {&AddDownload(look, "Picture"), &standIn}};
 }
 
 }  // namespace

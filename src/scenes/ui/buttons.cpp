@@ -173,7 +173,7 @@ ButtonParts AddTile(Host host, std::string name, const Box& box, std::string_vie
 
 ButtonParts AddCloseButton(Host host) {
   const ButtonParts parts =
-      AddIconButton(host, "CloseButton", Docked(anchor::kTopRight, {12, 11}, {54, 56}), "ui/close", ButtonColor::Red);
+      AddIconButton(host, "closeButton", Docked(anchor::kTopRight, {12, 11}, {54, 56}), "ui/close", ButtonColor::Red);
   parts.icon->stretch = Vec2(0.58f);
   return parts;
 }
@@ -184,6 +184,12 @@ BareButton AddBareButton(Host host, std::string name, const Box& box) {
   Button& button = object.Add<Button>();
   object.Add<ButtonActionController>(look);
   return {button, look};
+}
+
+Object& MakeInert(Button* button) {
+  button->SetEnabled(false);
+  button->Owner().Get<ButtonActionController>()->SetEnabled(false);
+  return button->Owner();
 }
 
 SpriteChangeController& AddColorSwitch(const ButtonParts& parts, std::vector<ButtonColor> colors) {

@@ -76,7 +76,7 @@ ButtonParts AddIconButton(Host host, std::string name, const Box& box, std::stri
 // A plate with an icon above its caption; 112 x 112 in the lobby.
 ButtonParts AddTile(Host host, std::string name, const Box& box, std::string_view art, std::string key,
                     ButtonColor color = ButtonColor::Panel);
-// The red "CloseButton" on the host's top right corner.
+// The red "closeButton" on the host's top right corner.
 ButtonParts AddCloseButton(Host host);
 // An unseen button that shrinks what is added to `look` when it is pressed.
 struct BareButton {
@@ -84,6 +84,9 @@ struct BareButton {
   Object& look;
 };
 BareButton AddBareButton(Host host, std::string name, const Box& box);
+
+// Keeps only the button's look, whose object it gives: touches go through to what lies under it.
+Object& MakeInert(Button* button);
 
 // Lets a screen's rules switch the button among colours by index.
 SpriteChangeController& AddColorSwitch(const ButtonParts& parts, std::vector<ButtonColor> colors);

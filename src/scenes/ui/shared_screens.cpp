@@ -38,7 +38,7 @@ void BuildDialog() {
 }
 
 void BuildBusyOverlay() {
-  Object& body = AddModal<LoadingUIController>("Busy", CanvasOrder::Busy, {.closeButton = false}).body;
+  Object& body = AddModal<LoadingUIController>("LoadingUIController", CanvasOrder::Busy, {.closeButton = false}).body;
   Plate& disc = AddPill(body, {.size = {136, 136}});
   Spin(AddIcon(disc, "ui/spinner", Fill(24), palette::kGold), 320);
 }
@@ -62,23 +62,23 @@ Counter AddCounter(Host bar, std::string name, int place, std::string_view art, 
 }
 
 void BuildCurrencyBar() {
-  Canvas& canvas = AddCanvas("CurrencyBar", CanvasOrder::CurrencyBar);
+  Canvas& canvas = AddCanvas("GoldAndGemUIController", CanvasOrder::CurrencyBar);
   auto& bar = canvas.Owner().Add<GoldAndGemUIController>();
   bar.canvas = &canvas;
 
-  const Counter gold = AddCounter(canvas, "GoldButton", 2, "ui/gold", /*leadsToShop=*/true);
+  const Counter gold = AddCounter(canvas, "goldShopButton", 2, "ui/gold", /*leadsToShop=*/true);
   bar.goldShopButton = gold.button;
   bar.goldText = gold.count;
   bar.goldSfx = &AddSound(canvas.Owner(), sound::kGoldTick);
 
-  const Counter gems = AddCounter(canvas, "gemButton", 1, "ui/gem", /*leadsToShop=*/true);
+  const Counter gems = AddCounter(canvas, "gemShopButton", 1, "ui/gem", /*leadsToShop=*/true);
   bar.gemShopButton = gems.button;
   bar.gemText = gems.count;
   bar.gemSfx = &AddSound(canvas.Owner(), sound::kGemTick);
   bar.gemBonusNotiImage = &AddNoticeDot(*gems.button).Owner();
   bar.gemBonusNotiImage->SetActive(false);
 
-  const Counter gears = AddCounter(canvas, "GearButton", 0, "ui/gear", /*leadsToShop=*/false);
+  const Counter gears = AddCounter(canvas, "gearInfoButton", 0, "ui/gear", /*leadsToShop=*/false);
   bar.gearInfoButton = gears.button;
   bar.gearText = gears.count;
   bar.gearInfoUI = &AddBalloon(canvas, "Gear_info", Docked(anchor::kTopRight, {24, 88}, {366, 104}), 95);

@@ -41,7 +41,7 @@ void BuildCamera(Object& world) {
   controller.inGameAngleAnchor =
       CameraAnchor(world, "BattleView", {.focus = {0, 0, -0.6f}, .distance = 25.5f, .pitch = 55});
   controller.lobbyAngleAnchor =
-      CameraAnchor(world, "LobbyView", {.focus = {0, 0.45f, 0}, .distance = 7, .pitch = 25, .yaw = kLobbyYaw});
+      CameraAnchor(world, "LobbyView", {.focus = {0, 0.45f, 0}, .distance = 7, .pitch = 20, .yaw = kLobbyYaw});
   controller.shopAngleAnchor =
       CameraAnchor(world, "ShowroomView", {.focus = {1.9f, 0.35f, 0}, .distance = 8.2f, .pitch = 23, .yaw = 24});
   rig.SetPose(controller.lobbyAngleAnchor->Position(), controller.lobbyAngleAnchor->Rotation());

@@ -1,11 +1,11 @@
 #include "platform/desktop/curl_http.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <thread>
 
+#include "loopback_server.h"
 #include "platform/online/answer_queue.h"
 
 namespace brakkon {
@@ -28,23 +28,18 @@ class CurlHttpTest : public testing::Test {
     server.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/page"); });
     server.Get("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///dev/null"); });
     server.Get("/silent", [this](const Request&, Response&) { isOver.wait(false); });
-    host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    host = server.Start();
   }
 
   void TearDown() override {
     isOver = true;
     isOver.notify_all();
-    server.stop();
-    thread.join();
   }
 
   std::string Url(std::string_view path) const { return MakeUrl("https", host, path); }
 
   std::atomic<bool> isOver = false;
-  httplib::Server server;
-  std::thread thread;
+  LoopbackServer server;
   std::string host;
   AnswerQueue answers;
   CurlHttp http{answers};

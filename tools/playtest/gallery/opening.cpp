@@ -14,7 +14,7 @@ void ShootOpening(const GallerySettings& gallery) {
   visit.ShootSettled("3_pick");
   for (const int wave : {1, 5, 9}) {
     visit.player.PlayUntil([&] { return InGameManager::Instance->WaveIndex == wave; });
-    const double moment = Time::Elapsed() + 4.5;
+    const double moment = Time::Elapsed() + (wave == 1 ? 3.4 : 4.5);
     visit.player.PlayUntil([&] { return Time::Elapsed() >= moment; });
     visit.Shoot(fmt::format("4_wave_{}", wave));
   }

@@ -19,7 +19,7 @@ void ShootResearch(const GallerySettings& gallery) {
   }
   visit.player.Tap("upgradeButton");
   visit.ShootSettled("3_rolling", 2);
-  visit.player.Tap("CloseButton");
+  visit.player.Tap("closeButton");
   visit.player.Tap("technologyButton");
   visit.ShootSettled("4_too_few_gears");
 

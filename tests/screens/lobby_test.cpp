@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "data/constants.h"
+#include "data/user_config.h"
+#include "platform/ui/queries.h"
+#include "platform/ui/widget.h"
+#include "screens/fill_bar.h"
+#include "screens/lobby/ad_gift_ui_controller.h"
+#include "screens/lobby/main_ui_controller.h"
+#include "screens/wallet.h"
+#include "visit_test.h"
+
+namespace brakkon {
+namespace {
+
+using testing::Contains;
+using LobbyTest = VisitTest;
+
+constexpr char kOffline[] = "OfflineGoldUIController";
+constexpr char kChests[] = "AdGiftUIController";
+
+TEST_F(LobbyTest, AnUpgradeNeedsItsWholeDiscountedPrice) {
+  Enter(RecordAt(1));
+  Record().talentLevelList[TalentType::BargainSale] = 5;
+  const UserConfig& config = *UserConfig::Instance;
+  const UnlimitInt price =
+      config.GetLevelUpCost(UpgradeType::Attack, 1) * (1 - config.GetTalentFraction(TalentType::BargainSale));
+
+  Record().unlimitGold = price - 1;
+  Tap({"upgradeButton1"});
+  EXPECT_EQ(Record().upgradeLevel[UpgradeType::Attack], 1);
+  Record().unlimitGold = price;
+  Tap({"upgradeButton1"});
+  Crash();
+  EXPECT_EQ(Record().upgradeLevel[UpgradeType::Attack], 2);
+  EXPECT_EQ(Record().unlimitGold, UnlimitInt::Zero);
+}
+
+TEST_F(LobbyTest, TheDearestUpgradeIsFreeOnceInAQuarterOfAnHour) {
+  UserData record = RecordAt(1);
+  record.upgradeLevel[UpgradeType::Hp] = 30;
+  Enter(record, {.platform = PlatformKind::Android});
+  const auto returnFromRunAfter = [&](double minutes) {
+    player->StartRun();
+    game->clock.unixSeconds += minutes * 60;
+    player->GoToLobby();
+    return MainUIController::Instance->upgrades[UpgradeType::Hp].freeUpgradeUI->IsActive();
+  };
+  EXPECT_FALSE(returnFromRunAfter(20)) << "the first return only starts the clock";
+  ASSERT_TRUE(returnFromRunAfter(16));
+
+  game->scripts.adIsWatchedToTheEnd = false;
+  Tap({"upgradeButton0"});
+  game->Run(3);
+  EXPECT_EQ(Record().upgradeLevel[UpgradeType::Hp], 30);
+  game->scripts.adIsWatchedToTheEnd = true;
+  Tap({"upgradeButton0"});
+  game->Run(3);
+  EXPECT_EQ(Record().upgradeLevel[UpgradeType::Hp], 31);
+  EXPECT_FALSE(returnFromRunAfter(14));
+  EXPECT_THAT(game->analytics.events, Contains("free_levelup is_show=true"));
+}
+
+TEST_F(LobbyTest, GemPurchasesTakeExactlyTheirPriceOrNothing) {
+  struct Purchase {
+    int price;
+    std::vector<std::string> taps;
+    int hoursOfGold = 0;
+    float tripleTime = 0;
+  };
+  for (const Purchase& purchase : {Purchase{30, {"goldShopButton", "goldPurchaseButton0", "purchaseButton"}, 2},
+                                   {160, {"goldShopButton", "goldPurchaseInfoButton1", "purchaseButton"}, 12},
+                                   {300, {"goldShopButton", "goldPurchaseButton2", "purchaseButton"}, 24},
+                                   {100, {"bonusButton", "buyButton"}, 0, 14400}}) {
+    SCOPED_TRACE(purchase.price);
+    UserData record = RecordAt(9);
+    record.gem = purchase.price - 1;
+    Enter(record);
+    Tap(purchase.taps);
+    Tap({"okButton"});
+    player->WaitFor("GoldShopUIController");
+    EXPECT_EQ(Record().gem, purchase.price - 1);
+
+    player->GoToLobby();
+    ++Record().gem;
+    Tap(purchase.taps);
+    Crash();
+    EXPECT_EQ(Record().gem, 0);
+    EXPECT_EQ(Record().unlimitGold, HoursOfIncome(purchase.hoursOfGold));
+    EXPECT_EQ(Record().remainTripleTime, purchase.tripleTime);
+  }
+}
+
+TEST_F(LobbyTest, FreeGemsComeOnceADayAndTheFreeBoostDoesNotStack) {
+  Enter(RecordAt(1));
+  const int gems = Record().gem;
+  Tap({"gemShopButton", "gemPurchaseButton"});
+  Crash();
+  Tap({"gemShopButton"});
+  game->Run(1);
+  EXPECT_EQ(Record().gem, gems + 30);
+  EXPECT_FALSE(Player::CanTap("gemPurchaseButton"));
+  game->clock.unixSeconds += 24 * 3600;
+  Tap({"gemPurchaseButton"});
+  EXPECT_EQ(Record().gem, gems + 60);
+
+  player->GoToLobby();
+  Tap({"bonusButton", "adButton"});
+  EXPECT_FALSE(Player::CanTap("adButton"));
+  Crash();
+  EXPECT_EQ(Record().remainDoubleTime, 900);
+  EXPECT_EQ(Record().adViewCount, 3);
+}
+
+TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
+  Enter(RecordAt(9));
+  const double fullPay = ToDouble(HoursOfIncome(4));
+  game->StayAway(298);
+  game->Run(1);
+  EXPECT_FALSE(IsCanvasShown(kOffline));
+
+  game->StayAway(3600);
+  player->WaitFor(kOffline);
+  EXPECT_THAT(VisibleTexts(kOffline), Contains("60/240MIN"));
+  Crash();
+  EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay / 4, fullPay / 1000);
+
+  game->Restart(HeadlessGame::Ending::Quit, 6 * 3600);
+  Tap({"OfflineGoldUIController/adButton"});
+  Crash();
+  EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay / 4 + fullPay * 3, fullPay / 1000);
+}
+
+TEST_F(LobbyTest, EachChestTrackPaysThroughWholeCycles) {
+  UserData record = RecordAt(26);
+  record.gem = record.gear = 0;
+  record.adViewCount = 162;
+  record.specialModeClearCount = 17;
+  Enter(record);
+  const auto takeCycle = [&](const std::string& tab) {
+    Tap({"adGiftButton"});
+    if (!tab.empty()) Tap({tab});
+    // The second tap on a chest pays nothing.
+    Tap({"receiveButton4", "receiveButton4", "receiveButton0", "receiveButton1", "receiveButton2", "receiveButton3"});
+    EXPECT_FALSE(Player::IsOn(kChests));
+    Crash();
+  };
+
+  takeCycle({});
+  EXPECT_TRUE(Record().isTankUnlocked[TankType::Gatling]);
+  EXPECT_FALSE(Record().isTankUnlocked[TankType::GatlingMk2]);
+  takeCycle({});
+  EXPECT_TRUE(Record().isTankUnlocked[TankType::GatlingMk2]);
+  takeCycle({});
+  EXPECT_NEAR(ToDouble(Record().unlimitGold) / ToDouble(HoursOfIncome(1)), 3 * 4 + 6, 0.1);
+  takeCycle("stageTabButton");
+  takeCycle("modeTabButton");
+  EXPECT_EQ(Record().gem, 3 * 130 + 5 * 15);
+  EXPECT_EQ(Record().gear, 50);
+
+  Tap({"adGiftButton", "receiveButton2"});
+  EXPECT_THAT(VisibleTexts(kChests), Contains("12/50"));
+  EXPECT_NEAR(AdGiftUIController::Instance->gaugeFgImage->fillAmount, 0.333 + 0.222 * 0.4, 1e-4);
+  EXPECT_FALSE(Record().isAdViewRewardGet[2]);
+  Record().adViewCount = 200;
+  Tap({"modeTabButton"});
+  EXPECT_THAT(VisibleTexts(kChests), Contains("17/30"));
+  Tap({"adTabButton"});
+  EXPECT_EQ(AdGiftUIController::Instance->gaugeFgImage->fillAmount, 1);
+}
+
+TEST_F(LobbyTest, ThePlayerIsToldOnceOfASaveThatWasSetAside) {
+  Launch({.boot = true, .preferences = {{"GameData", "garbage"}}});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_UnreadableSave_text"));
+  game->Restart();
+  player->WaitFor(Player::kLobby);
+  EXPECT_FALSE(Shows("Popup_UnreadableSave_text"));
+}
+
+}  // namespace
+}  // namespace brakkon

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "arsenal/tank_controller.h"
+#include "battle/in_game_manager.h"
+#include "data/audio_manager.h"
+#include "data/constants.h"
+#include "services/platform_cloud_save.h"
+#include "support/temporary_folder.h"
+#include "visit_test.h"
+
+namespace brakkon {
+namespace {
+
+using testing::Contains;
+using SettingsTest = VisitTest;
+
+constexpr std::array kPlatforms{PlatformKind::Desktop, PlatformKind::Android, PlatformKind::IPhone};
+constexpr char kConsent[] = "GDPR_UIController";
+
+TEST_F(SettingsTest, SwitchesAndLanguageOutlastTheGame) {
+  Enter(RecordAt(1));
+  Tap({"settingButton", "bgmButton", "sfxButton", "pushButton"});
+  EXPECT_FALSE(Player::CanTap("gdprButton"));
+  Tap({"languageButton", "languageButton5"});
+  game->Restart();
+  player->GoToLobby();
+  EXPECT_TRUE(AudioManager::Instance->IsBgmMute());
+  EXPECT_TRUE(AudioManager::Instance->IsSfxMute());
+  EXPECT_FALSE(UserData::GetIsPushOnOff());
+  EXPECT_EQ(LocalizationParsingManager::Instance->currentLanguage, LanguageType::German);
+}
+
+TEST_F(SettingsTest, ACopySavedInOneFolderLoadsInAnother) {
+  const TemporaryFolder first;
+  const TemporaryFolder second;
+  UserData record = RichRecord();
+  record.selectedTankIndex = ToIndex(TankType::Frost);
+  Enter(record, {.playerFolder = first.Path()});
+  Tap({"settingButton", "iosAuthenticateButton", "saveButton"});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_Saveok"));
+  const std::string profile = game->GetFiles().Read("game_services.json").value();
+
+  Enter(RecordAt(1), {.playerFolder = second.Path(), .preferences = {{"IsAutoSocialAuthenticate", 1}}});
+  game->GetFiles().Write("game_services.json", profile);
+  Crash();
+  Tap({"settingButton", "loadButton", "okButton"});
+  game->Run(1);
+  EXPECT_TRUE(Shows("Popup_Loadok"));
+  EXPECT_THAT(VisibleTexts(Player::kLobby), Contains(Localized("Stage_title", record.currentStage)));
+  EXPECT_EQ(TankController::Instance, InGameManager::Instance->tanks[record.selectedTankIndex]);
+  Crash();
+  EXPECT_EQ(Record().gem, record.gem);
+}
+
+TEST_F(SettingsTest, ASnapshotThatIsNoRecordChangesNothing) {
+  Enter(RecordAt(7), {.platform = PlatformKind::Android});
+  PlatformCloudSave::Instance().SaveToCloud(Constants::iCloudSaveDataKey, Bytes(40, 7), /*autoLogin=*/true);
+  game->Run(1);
+  Tap({"settingButton", "loadButton", "okButton"});
+  game->Run(1);
+  EXPECT_TRUE(Shows("Popup_Loadno"));
+  EXPECT_EQ(Record().currentStage, 7);
+}
+
+TEST_F(SettingsTest, AfterAFailedProbeASaveAsksFirst) {
+  Enter(RecordAt(1), {.platform = PlatformKind::Android, .scripts = {.openSavedGame = kRefused}});
+  Tap({"settingButton", "aosAuthenticateButton", "saveButton"});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_Save_Text2"));
+  Tap({"okButton"});
+  game->Run(1);
+  EXPECT_TRUE(Shows("Popup_Saveno"));
+}
+
+TEST_F(SettingsTest, TheDesktopShowsItsOwnAchievementsAndBestStage) {
+  Enter(RecordAt(11, 400));
+  Tap({"aosAchievementButton"});
+  player->WaitFor("AchievementUIController");
+  player->GoToLobby();
+  player->StartRun();
+  player->PlayToResult();
+  player->GoToLobby();
+  Tap({"aosAchievementButton"});
+  game->Run(0.5);
+  EXPECT_THAT(VisibleTexts("AchievementUIController"), Contains("3/8"));
+  player->GoToLobby();
+  Tap({"aosRankingButton"});
+  game->Run(0.5);
+  EXPECT_THAT(VisibleTexts("LeaderboardUIController"), Contains(Localized("Stage_title", 12)));
+}
+
+TEST_F(SettingsTest, KoreanTermsNeedBothTicksAndTheDatedConfirmation) {
+  for (const PlatformKind platform : kPlatforms) {
+    Launch({.platform = platform, .boot = true, .scripts = {.locale = "ko_KR", .country = "KR"}});
+    Tap({"policyAgreeButton"});
+    EXPECT_FALSE(UserData::GetIsPushOnOff());
+    Tap({"termAgreeButton"});
+    player->WaitFor(Player::kDialog);
+    EXPECT_THAT(VisibleTexts(), Contains(Localized("Popup_PushYes", "2026-03-02")));
+    player->Back();
+    EXPECT_FALSE(UserData::GetIsPolicyAgree());
+    Tap({"termAgreeButton", "termAgreeButton", "okButton"});
+    EXPECT_TRUE(UserData::GetIsPushOnOff());
+    game->Restart();
+    player->WaitFor(Player::kLobby);
+  }
+}
+
+TEST_F(SettingsTest, ConsentInTheEuIsAskedUntilGivenAndCanBeTakenBack) {
+  for (const PlatformKind platform : kPlatforms) {
+    Launch({.platform = platform, .boot = true, .scripts = {.country = "FR"}});
+    player->WaitFor(kConsent);
+    EXPECT_FALSE(Player::CanTap("disagreeButton"));
+    player->Back();
+    EXPECT_TRUE(game->GetEngine().QuitRequested());
+
+    game->Restart();
+    Tap({"agreeButton", "settingButton", "gdprButton"});
+    player->Back();
+    EXPECT_FALSE(IsCanvasShown(kConsent));
+    Tap({"gdprButton", "disagreeButton", "okButton"});
+    EXPECT_FALSE(UserData::GetIsAgreeGDPR());
+    EXPECT_EQ(game->GetEngine().QuitRequested(), platform == PlatformKind::Android);
+    if (platform == PlatformKind::Android) game->Restart();
+
+    game->Run(0.5);
+    EXPECT_FALSE(Player::IsOn(Player::kLobby));
+    Tap({"agreeButton"});
+    player->WaitFor(Player::kLobby);
+    EXPECT_TRUE(UserData::GetIsAgreeGDPR());
+  }
+}
+
+}  // namespace
+}  // namespace brakkon

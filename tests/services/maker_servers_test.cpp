@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <limits>
+#include <mutex>
+
+#include "loopback_server.h"
+#include "support/promotion.h"
+#include "support/temporary_folder.h"
+#include "visit_test.h"
+
+namespace brakkon {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr char kPopup[] = "MoreGamesUIController";
+
+// The real web client against a server that answers with `pages`, and with a picture for any other ".png".
+class MakerServersTest : public VisitTest {
+ protected:
+  MakerServersTest() {
+    const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+      const std::scoped_lock lock(mutex);
+      requests.push_back(request.path + request.body);
+      if (pages.contains(request.path)) return response.set_content(pages[request.path], "text/plain");
+      if (request.path.ends_with(".png")) return response.set_content(picture, "image/png");
+      response.status = 404;
+    };
+    server.Get(".*", answer).Post(".*", answer);
+    host = server.Start();
+  }
+
+  void Serve(const std::string& path, std::string body) {
+    const std::scoped_lock lock(mutex);
+    pages[path] = std::move(body);
+  }
+
+  std::vector<std::string> TakeRequests() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(requests, {});
+  }
+
+  HeadlessOptions Options(PlatformKind platform = PlatformKind::Desktop) {
+    return {.platform = platform, .playerFolder = folder.Path(), .editSettings = [this](Settings& settings) {
+              settings.crossPromotionHost = settings.rewardServiceHost = host;
+              settings.appStoreHost = "store.test";
+            }};
+  }
+
+  std::vector<std::string> LinksOfOfferedGames() {
+    Tap({"moreGameButton"});
+    for (const ReachableButton& button : ReachableButtons()) {
+      if (button.name.starts_with("gameButton")) game->Tap(button.center);
+    }
+    return game->GetDevice().openedUrls;
+  }
+
+  const std::string picture = PlainPng(0x336699);
+  TemporaryFolder folder;
+  std::mutex mutex;
+  std::map<std::string, std::string> pages;
+  std::vector<std::string> requests;
+  LoopbackServer server;
+  std::string host;
+};
+
+TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
+  Serve(kPromotionListPath,
+        PromotionList(host, {{"open"},
+                             {"here", {{"AOS_ALLOW_CONTRY_CODE", "kr|us"}, {"AOS_DENY_CONTRY_CODE", "us"}}},
+                             {"elsewhere", {{"AOS_ALLOW_CONTRY_CODE", "kr|jp"}}},
+                             {"denied", {{"AOS_DENY_CONTRY_CODE", "us"}}},
+                             {"org.brakkon.Brakkon"}}));
+  Enter(RecordAt(1), Options(PlatformKind::Android));
+  EXPECT_THAT(LinksOfOfferedGames(), UnorderedElementsAre("market://details?id=open", "market://details?id=here"));
+  EXPECT_EQ(TakeRequests().size(), 1u + 5 + 6);
+
+  game->GetFiles().Write("open.png", "damaged");
+  game->Restart();
+  player->WaitFor(kPopup);
+  EXPECT_THAT(TakeRequests(), ElementsAre(kPromotionListPath, "/open.png", "/X_IMG_URL.png"));
+  player->Back();
+  EXPECT_FALSE(IsCanvasShown(kPopup));
+}
+
+TEST_F(MakerServersTest, HostileEntriesReachNeitherFilesNorLinks) {
+  Serve("/huge.png", PlainPng(0, 2049));
+  Serve("/broken.png", "not a picture");
+  Serve(kPromotionListPath, PromotionList(host, {{"huge"},
+                                                 {"broken"},
+                                                 {"local", {{"IMG_URL", "file:///usr/share/pixmaps/debian-logo"}}},
+                                                 {"up", {{"IMG_URL", host + "/..\\up"}, {"iOS_APPID", "1?x=../ 2"}}},
+                                                 {"preferences.json"}}));
+  Enter(RecordAt(7), Options());
+  EXPECT_THAT(LinksOfOfferedGames(), UnorderedElementsAre("https://store.test/app/id1%3Fx%3D..%2F%202?mt=8",
+                                                          "https://store.test/app/idpreferences.json?mt=8"));
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+    EXPECT_THAT(file.path().filename().string(), testing::Not(testing::ContainsRegex("huge|broken|logo|up\\.png")));
+  }
+  Crash();
+  EXPECT_EQ(Record().currentStage, 7);
+}
+
+TEST_F(MakerServersTest, AnUnusableListShowsNothing) {
+  for (const std::string& list : {std::string("<html>"), std::string(R"({"RATE": "100", "PACKAGE": [1]})"),
+                                  PromotionList(host, {{"a"}}, {{"RATE", "often"}}),
+                                  PromotionList(host, {{"a"}}, {{"DENY_APPID", "x|org.brakkon.Brakkon"}})}) {
+    Serve(kPromotionListPath, list);
+    Enter(RecordAt(1), Options());
+    Tap({"moreGameButton"});
+    EXPECT_FALSE(IsCanvasShown(kPopup)) << list;
+  }
+}
+
+TEST_F(MakerServersTest, AClaimCreditsWhatTheServiceAnswers) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::pair<const char*, int> kGemsAfterAnswer[] = {{nullptr, 0},
+                                                          {"0", 0},
+                                                          {"30\r\n", 30},
+                                                          {"-5", 30},
+                                                          {"30 gems", 30},
+                                                          {"2147483640", kMost},
+                                                          {"99999999999999", kMost}};
+  UserData record = RecordAt(1);
+  record.gem = 0;
+  Enter(record, Options());
+  for (const auto& [answer, gems] : kGemsAfterAnswer) {
+    if (answer) Serve("/KarvexGameData/GameReward.aspx", answer);
+    const bool isGift = gems > Record().gem || gems == kMost;
+    Tap({"settingButton", "helpButton", "processButton"});
+    player->WaitFor(Player::kDialog);
+    EXPECT_TRUE(Shows(isGift ? "Popup_HelpYes_title" : "Popup_HelpNo_title"));
+    Crash();
+    EXPECT_EQ(Record().gem, gems);
+  }
+  EXPECT_THAT(TakeRequests(), Contains("/KarvexGameData/GameReward.aspxidx=456789abcdef&gameid=brakkon"));
+}
+
+}  // namespace
+}  // namespace brakkon
