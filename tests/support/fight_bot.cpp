@@ -20,7 +20,8 @@ constexpr float kAimWobbleDegrees = 7;
 // The share of a moving target's travel by which it aims ahead, for each unit of distance.
 constexpr float kLeadPerUnit = 0.025f;
 
-constexpr int kHeadings = 12;
+constexpr int kThumbHeadings = 12;
+constexpr int kKeyHeadings = 8;
 constexpr std::array kLookAheads{0.2f, 0.45f, 0.75f};
 constexpr float kComfortableGap = 2.2f;
 constexpr float kFightingDistance = 6;
@@ -29,6 +30,11 @@ float WallDiscomfort(Vec3 place) {
   const float gapX = InGameManager::kMapWidth - std::abs(place.x);
   const float gapZ = InGameManager::kMapHeight - std::abs(place.z);
   return std::max(0.0f, 3 - gapX) + std::max(0.0f, 3 - gapZ);
+}
+
+Vec3 NearestKeyHeading(Vec3 direction) {
+  constexpr float kStep = 360.0f / kKeyHeadings;
+  return Yaw(std::round(glm::degrees(std::atan2(direction.x, direction.z)) / kStep) * kStep) * kForward;
 }
 
 }  // namespace
@@ -87,7 +93,8 @@ Vec3 FightBot::Aim(const std::vector<Sighting>& enemies, Vec3 tank) {
   const Sighting& target = enemies.front();
   aimError = aimError * 0.6f + random.Range(-kAimWobbleDegrees, kAimWobbleDegrees);
   const Vec3 ahead = target.position + target.velocity * (Distance(target.position, tank) * kLeadPerUnit);
-  return Yaw(aimError) * Normalize(ahead - tank);
+  const Vec3 aim = Yaw(aimError) * Normalize(ahead - tank);
+  return usesKeys ? NearestKeyHeading(aim) : aim;
 }
 
 Vec3 FightBot::Steer(const std::vector<Sighting>& enemies, const std::vector<Volume>& beams, Vec3 tank) const {
@@ -118,8 +125,9 @@ Vec3 FightBot::Steer(const std::vector<Sighting>& enemies, const std::vector<Vol
 
   Vec3 best = kZero;
   float least = discomfort(best);
-  for (int i = 0; i < kHeadings; ++i) {
-    const Vec3 heading = Yaw(360.0f * i / kHeadings) * kForward;
+  const int headings = usesKeys ? kKeyHeadings : kThumbHeadings;
+  for (int i = 0; i < headings; ++i) {
+    const Vec3 heading = Yaw(360.0f * i / headings) * kForward;
     if (const float value = discomfort(heading); value < least) {
       least = value;
       best = heading;

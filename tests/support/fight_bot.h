@@ -24,6 +24,9 @@ class FightBot {
   Thumbs Think();
   void Forget();
 
+  // On the keyboard it drives and aims in eight directions only.
+  bool usesKeys = false;
+
  private:
   struct Sighting {
     const void* who = nullptr;

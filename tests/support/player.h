@@ -60,6 +60,8 @@ class Player {
   // Holds the sticks for one frame.
   void Hold(const Thumbs& thumbs);
   void LiftThumbs();
+  // From now on it fights in the keyboard's eight directions.
+  void UseKeys() { bot.usesKeys = true; }
 
   // Taken whenever offered, the earlier first; otherwise the choice is at random.
   std::vector<AbilityType> favourites;

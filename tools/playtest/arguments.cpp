@@ -1,5 +1,6 @@
 #include "playtest/arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -24,6 +25,12 @@ int Arguments::Number(const std::string& name, int fallback) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (error != std::errc() || *end != '\0') throw std::runtime_error("--" + name + " takes a whole number");
   return number;
+}
+
+std::string Arguments::Choice(const std::string& name, const std::vector<std::string>& words) {
+  const std::string word = Text(name, words.front());
+  if (std::ranges::count(words, word) == 0) throw std::runtime_error("--" + name + " cannot be " + word);
+  return word;
 }
 
 void Arguments::Finish() const {

@@ -13,6 +13,8 @@ class Arguments {
 
   std::string Text(const std::string& name, std::string fallback = {});
   int Number(const std::string& name, int fallback);
+  // One of those words; the first if none is given.
+  std::string Choice(const std::string& name, const std::vector<std::string>& words);
   // Throws for a name that the command has not asked for.
   void Finish() const;
 

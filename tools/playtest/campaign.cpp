@@ -1,92 +1,166 @@
 #include <stdexcept>
 
 #include "arsenal/tank_controller.h"
+#include "battle/enemy_manager.h"
 #include "battle/in_game_manager.h"
-#include "data/user_config.h"
+#include "data/localization_parsing_manager.h"
 #include "playtest/commands.h"
-#include "support/player.h"
+#include "playtest/errands.h"
+#include "screens/lobby/tank_facts.h"
 #include "support/records.h"
 #include "support/temporary_folder.h"
 
 namespace brakkon {
 namespace {
 
-constexpr int kMostAttempts = 12;
+using enum AbilityType;
 
-// A new player who works through the stages, and spends what they earn between runs.
+constexpr int kMostAttempts = 12;
+// It plays for this long every day.
+constexpr double kSitting = DateTime::kSecondsPerHour;
+
+// What looks strong on the pick's cards. It likes a different half of them in every run, and else picks at random.
+constexpr std::array kTempting{DoubleShot, MultiShot,    AttackUp,     AttackSpeedUp, Critical,       Shield,
+                               Furry,      PiercingShot, MinigunDrone, FlameNova,     GuardianTurret, ThunderStorm};
+constexpr float kHpShareToHeal = 0.5f;
+
+struct CampaignOptions {
+  int seed = 1;
+  // A player who does not buy never visits the lobby's other screens either, but still takes what a run offers.
+  bool buys = true;
+  bool usesKeys = false;
+};
+
+// Of one run.
+struct RunFigures {
+  double seconds = 0;
+  double bossSeconds = 0;
+  std::string boss;
+  float lowestHpShare = 1;
+  double gold = 0;
+};
+
+// A new player who works through the stages, takes every free reward, and spends what they earn between runs.
 class Campaign {
  public:
-  Campaign(uint64_t seed, bool buysUpgrades)
-      : game({.seed = seed, .boot = true, .playerFolder = folder.Path()}), player(game, seed), buys(buysUpgrades) {
+  explicit Campaign(const CampaignOptions& options)
+      : game({.seed = static_cast<uint64_t>(options.seed), .boot = true, .playerFolder = folder.Path()}),
+        player(game, options.seed),
+        errands(game, player),
+        random(options.seed),
+        buys(options.buys) {
     player.takesRewards = true;
+    if (options.usesKeys) player.UseKeys();
     player.GoToLobby();
+    if (buys) errands.TakeFreeGems();
   }
 
+  static void PrintHeading() {
+    fmt::print("stage tries | run s  boss s  least hp     gold | hours  hp atk gold talents  gems | boss, tank\n");
+  }
+
+  // Prints the winning run's figures, and what the player took into that run.
   void ClearStage() {
     const UserData& record = *UserData::Instance;
     const int stage = record.currentStage;
-    const double start = Time::RealElapsed();
-    const PerUpgrade<int> levels = record.upgradeLevel;
-    int attempts = 0;
-    while (record.currentStage == stage) {
-      if (++attempts > kMostAttempts)
-        throw std::runtime_error(fmt::format("stage {} was lost {} times", stage, kMostAttempts));
-      PlayRun();
-      if (buys) BuyUpgrades();
+    for (int attempt = 1; attempt <= kMostAttempts; ++attempt) {
+      if (buys) PrepareRun();
+      player.StartRun();
+      const RunFigures run = FinishRun();
+      if (record.currentStage == stage) continue;
+
+      const PerUpgrade<int>& levels = record.upgradeLevel;
+      fmt::print("{:5} {:5} | {:5.0f} {:7.0f} {:7.0f} % {:8.0f} | {:5.2f} {:3} {:3} {:4} {:7} {:5} | {}, {}\n", stage,
+                 attempt, run.seconds, run.bossSeconds, run.lowestHpShare * 100, run.gold,
+                 Time::RealElapsed() / DateTime::kSecondsPerHour, levels[UpgradeType::Hp], levels[UpgradeType::Attack],
+                 levels[UpgradeType::Gold], record.rouletteCount, record.gem, run.boss,
+                 Localized(TankNameKey(static_cast<TankType>(record.selectedTankIndex))));
+      std::fflush(stdout);
+      return;
     }
-    fmt::print(
-        "stage {:3}  attempts {:2}  minutes {:5.1f}  boss seconds {:3.0f}  hours in all {:5.2f}  levels {} {} {}\n",
-        stage, attempts, (Time::RealElapsed() - start) / 60, bossSeconds, Time::RealElapsed() / 3600,
-        levels[UpgradeType::Hp], levels[UpgradeType::Attack], levels[UpgradeType::Gold]);
+    throw std::runtime_error(fmt::format("stage {} was lost {} times", stage, kMostAttempts));
+  }
+
+  void PrintChallenges() const {
+    fmt::print("{} of {} challenges cleared\n", UserData::Instance->specialModeClearCount, challengesPlayed);
   }
 
  private:
-  void PlayRun() {
-    const InGameManager& run = *InGameManager::Instance;
-    bossSeconds = 0;
-    player.StartRun();
+  void PrepareRun() {
+    errands.RunAll();
+    if (const double played = Time::RealElapsed() - dayStart; played > kSitting) {
+      errands.ComeBackTomorrow(played);
+      dayStart = Time::RealElapsed();
+      PlayChallenges();
+      errands.RunAll();
+    }
+  }
+
+  // One try at each.
+  void PlayChallenges() {
+    for (const ModeLevel level : {ModeLevel::Easy, ModeLevel::Normal, ModeLevel::Hard}) {
+      if (!errands.StartChallenge(level)) continue;
+      ++challengesPlayed;
+      FinishRun();
+    }
+  }
+
+  // Plays the run that has just been started, and takes its gold back to the lobby.
+  RunFigures FinishRun() {
+    const double start = Time::RealElapsed();
+    const double goldBefore = ToDouble(UserData::Instance->unlimitGold);
+    std::vector<AbilityType> liked;
+    std::ranges::copy_if(kTempting, std::back_inserter(liked), [&](AbilityType) { return random.Chance(0.5f); });
+
+    RunFigures figures;
     player.PlayUntil([&] {
-      if (run.WaveIndex == InGameManager::kBossWave && !run.IsRunSettled()) bossSeconds += Time::Delta();
+      const float hpShare = TankController::Instance->CurrentHp / TankController::Instance->MaxHp;
+      player.favourites = liked;
+      if (hpShare < kHpShareToHeal) player.favourites.insert(player.favourites.begin(), Heal);
+      figures.lowestHpShare = std::min(figures.lowestHpShare, hpShare);
+      WatchBoss(figures);
       return false;
     });
+    figures.seconds = Time::RealElapsed() - start;
     for (const char* bonus : {"goldBonusX5_Button", "goldBonusX10_Button"}) {
       if (Player::CanTap(bonus)) player.Tap(bonus);
     }
     player.GoToLobby();
+    figures.gold = ToDouble(UserData::Instance->unlimitGold) - goldBefore;
+    return figures;
   }
 
-  // The cheapest first, for as long as a tap buys something.
-  void BuyUpgrades() {
-    const UserData& record = *UserData::Instance;
-    const auto cost = [&](UpgradeType type) {
-      return UserConfig::Instance->GetLevelUpCost(type, record.upgradeLevel[type]);
-    };
-    for (bool bought = true; bought;) {
-      const UpgradeType type = std::ranges::min({UpgradeType::Attack, UpgradeType::Hp, UpgradeType::Gold}, {},
-                                                [&](UpgradeType t) { return ToDouble(cost(t)); });
-      const int level = record.upgradeLevel[type];
-      player.Tap(fmt::format("MainUIController/upgradeButton{}", ToIndex(type)));
-      bought = record.upgradeLevel[type] > level;
-    }
+  static void WatchBoss(RunFigures& figures) {
+    const InGameManager& run = *InGameManager::Instance;
+    const std::vector<EnemyController*>& enemies = EnemyManager::Instance->EnemyList;
+    if (run.WaveIndex != InGameManager::kBossWave || run.IsRunSettled() || enemies.empty()) return;
+    figures.bossSeconds += Time::Delta();
+    if (figures.boss.empty()) figures.boss = enemies.front()->Owner().name;
   }
 
   TemporaryFolder folder;
   HeadlessGame game;
   Player player;
+  Errands errands;
+  RandomStream random;
   bool buys;
-  double bossSeconds = 0;
+  double dayStart = 0;
+  int challengesPlayed = 0;
 };
 
 }  // namespace
 
 void RunCampaign(Arguments& arguments) {
-  const int seed = arguments.Number("seed", 1);
+  const CampaignOptions options{.seed = arguments.Number("seed", 1),
+                                .buys = arguments.Choice("buys", {"yes", "no"}) == "yes",
+                                .usesKeys = arguments.Choice("hands", {"thumbs", "keys"}) == "keys"};
   const int stages = arguments.Number("stages", 3);
-  const bool buys = arguments.Text("buys", "yes") == "yes";
   arguments.Finish();
 
-  Campaign campaign(seed, buys);
+  Campaign campaign(options);
+  Campaign::PrintHeading();
   for (int stage = 1; stage <= stages; ++stage) campaign.ClearStage();
+  campaign.PrintChallenges();
 }
 
 }  // namespace brakkon

@@ -6,6 +6,7 @@ namespace brakkon {
 
 // Each throws an error that says what went wrong.
 void RunCampaign(Arguments& arguments);
+void RunCompare(Arguments& arguments);
 void RunMonkey(Arguments& arguments);
 void RunGallery(Arguments& arguments);
 

@@ -9,7 +9,8 @@ namespace {
 
 constexpr char kUsage[] = R"(Drives the real game through touches and the back key, away from the player's own saves.
 
-  playtest campaign [--seed N] [--stages N] [--buys yes|no]
+  playtest campaign [--seed N] [--stages N] [--buys yes|no] [--hands thumbs|keys]
+  playtest compare [--what tanks|escorts|abilities|talents] [--seed N] [--runs N] [--stage N] [--level N]
   playtest monkey [--seed N] [--minutes N] [--platform desktop|android|iphone] [--record FILE|rich]
   playtest gallery --out DIR [--language CODE] [--size WxH] [--only AREA]
 )";
@@ -19,7 +20,7 @@ constexpr char kUsage[] = R"(Drives the real game through touches and the back k
 int main(int argc, char** argv) {
   using namespace brakkon;
   const std::map<std::string, void (*)(Arguments&)> commands{
-      {"campaign", RunCampaign}, {"monkey", RunMonkey}, {"gallery", RunGallery}};
+      {"campaign", RunCampaign}, {"compare", RunCompare}, {"monkey", RunMonkey}, {"gallery", RunGallery}};
   if (argc < 2 || !commands.contains(argv[1])) {
     fmt::print(stderr, kUsage);
     return EXIT_FAILURE;
