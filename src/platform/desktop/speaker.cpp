@@ -37,6 +37,8 @@ SDL_AudioDeviceID OpenDevice(Mixer* mixer) {
   const SDL_AudioDeviceID device =
       SDL_AudioInit(nullptr) == 0 ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
   if (device != 0) SDL_PauseAudioDevice(device, 0);
+  // SDL frees what it keeps for a thread, such as the last error, only in threads of its own.
+  SDL_TLSCleanup();
   return device;
 }
 
