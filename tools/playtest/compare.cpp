@@ -115,7 +115,7 @@ void RunCompare(Arguments& arguments) {
   const int seed = arguments.Number("seed", 1);
   const int runs = arguments.Number("runs", 8);
   // Every fifth stage always has the same boss.
-  UserData base = RecordAt(arguments.Number("stage", 15), arguments.Number("level", 60));
+  UserData base = RecordAt(arguments.Number("stage", 15), arguments.Number("level", 200));
   base.isFirstSlotUnlock = true;
   arguments.Finish();
 

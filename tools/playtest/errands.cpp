@@ -46,7 +46,7 @@ void Errands::ComeBackTomorrow(double secondsPlayed) {
 }
 
 void Errands::TakeFreeGems() {
-  player.Tap("CurrencyBar/gemButton");
+  player.Tap("gemShopButton");
   game.Run(1);
   if (Player::CanTap("gemPurchaseButton")) player.Tap("gemPurchaseButton");
   player.GoToLobby();
