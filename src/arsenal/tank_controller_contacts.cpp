@@ -14,7 +14,6 @@
 namespace brakkon {
 namespace {
 
-constexpr std::string_view kClockTag = "ExtraTimeClock";
 constexpr float kClockSeconds = 5;
 
 float ContactDamage(const EnemyController& enemy) {
@@ -60,10 +59,10 @@ void TankController::OnTriggerEnter(Collider& other) {
   const Object& object = other.Owner();
   if (const auto* attack = object.Get<BossAttackColliderController>()) {
     TakeBossAttack(attack->attackDamage);
-  } else if (auto* gift = object.Get<InGameGiftController>()) {
+  } else if (object.tag == InGameGiftController::kTag) {
     IsInGameGiftGet = true;
-    gift->DisableGiftBox(/*isGet=*/true);
-  } else if (object.tag == kClockTag) {
+    InGameGiftController::Instance->DisableGiftBox(/*isGet=*/true);
+  } else if (object.tag == ExtraGoldModeClockController::kTag) {
     ExtraGoldModeClockController::Instance->SetOffClock();
     AddExtraGoldTime(kClockSeconds);
   }

@@ -9,6 +9,8 @@ class ParticleSystem;
 // A pickup that would add time to the extra gold wave. It starts switched off, and nothing switches it on.
 class ExtraGoldModeClockController : public Component, public Singleton<ExtraGoldModeClockController> {
  public:
+  static constexpr char kTag[] = "ExtraTimeClock";
+
   void SetOffClock();
 
   void Awake() override;

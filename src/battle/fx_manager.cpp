@@ -17,6 +17,12 @@ ParticleSystem& Restart(Object& effect) {
   return particles;
 }
 
+// Replaces the stop that an earlier use of the effect may have left pending.
+void StopFx(ParticleSystem& fx, float delay) {
+  fx.CancelInvokes();
+  fx.Invoke(delay, [&fx] { fx.Stop(); });
+}
+
 }  // namespace
 
 void FxManager::Ring::Fill(Object& parent, const Prefab& prefab, int size, Quat rotation) {
@@ -77,9 +83,7 @@ void FxManager::PlayTNT_ExplosionFx(Vec3 pos) {
 void FxManager::PlaySummonFx(Vec3 pos, float scale) {
   Object& effect = summonFxList.Take(pos);
   effect.SetLocalScale(Vec3(scale));
-  ParticleSystem& particles = Restart(effect);
-  particles.CancelInvokes();
-  particles.Invoke(kSummonFxTime, [&particles] { particles.Stop(); });
+  StopFx(Restart(effect), kSummonFxTime);
 }
 
 void FxManager::PlayEnemyExplosionFx(Vec3 pos) { Restart(enemyExplosionFxList.Take(pos + kUp)); }

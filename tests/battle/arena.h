@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "arsenal/tank_controller.h"
 #include "arsenal/tank_weapon_controller.h"
-#include "battle/enemy_manager.h"
-#include "battle/in_game_manager.h"
 #include "data/user_config.h"
 #include "screens/run/ability_select_ui_controller.h"
-#include "support/player.h"
-#include "support/records.h"
+#include "support/run_moments.h"
 
 namespace brakkon {
 
@@ -23,22 +19,15 @@ struct Arena {
     player.GoToLobby();
   }
 
-  static InGameManager& Run() { return *InGameManager::Instance; }
-  static TankController& Tank() { return *TankController::Instance; }
-  static std::vector<EnemyController*>& Enemies() { return EnemyManager::Instance->EnemyList; }
   static bool IsPickOpen() { return AbilitySelectUIController::Instance->IsOpen(); }
-  static double Gold() { return ToDouble(UserData::Instance->unlimitGold); }
 
-  // Presses Play and waits at the first pick, which then leads into `wave`.
   void StartAt(int wave) {
-    player.StartRun();
-    game.Run(0.5);
-    if (!IsPickOpen()) player.Back();
-    Run().WaveIndex = wave - 1;
+    StartAtPick(player, wave);
+    player.WaitFor(Player::kPick);
   }
 
   static void SkipPick() {
-    Run().ProcessNextWave();
+    Driver().ProcessNextWave();
     AbilitySelectUIController::Instance->CloseUI();
   }
 
@@ -68,16 +57,9 @@ struct Arena {
     game.Run(0.2);
   }
 
-  void DestroyTank() {
-    ASSERT_TRUE(game.RunUntil([] {
-      Tank().AddHp(kOverkill);
-      return Tank().IsDie;
-    }));
-  }
-
-  static void Leave() {
-    Run().FinishGame();
-    Run().SetMainMenu();
+  void Leave() {
+    player.Back();
+    player.Tap("PauseUIController/exitButton");
   }
 
   int CountEvents(const std::string& name) const { return std::ranges::count(game.analytics.events, name); }

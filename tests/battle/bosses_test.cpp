@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "arsenal/tank_controller.h"
 #include "battle/bosses/absorb_boss_controller.h"
 #include "battle/bosses/absorb_child_boss_controller.h"
 #include "battle/bosses/boss_attack_collider_controller.h"
@@ -8,21 +7,18 @@
 #include "battle/bosses/dropped_cube_boss_controller.h"
 #include "battle/bosses/laser_boss_controller.h"
 #include "battle/bosses/snake_boss_controller.h"
-#include "battle/in_game_manager.h"
 #include "data/constants.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/particle_system.h"
 #include "services/mobile_social_platform_manager.h"
 #include "support/boss_fights.h"
-#include "support/records.h"
+#include "support/run_moments.h"
 
 namespace brakkon {
 namespace {
 
 using enum EnemyManager::BossType;
-
-std::vector<EnemyController*>& Enemies() { return EnemyManager::Instance->EnemyList; }
 
 int CountTier(int tier) { return static_cast<int>(std::ranges::count(Enemies(), tier, &EnemyController::Tier)); }
 
@@ -37,8 +33,8 @@ struct Fight {
   // Lets the boss be watched in peace: the tank has no abilities, and what would hit it misses.
   void HideTank() {
     player.LiftThumbs();
-    TankController::Instance->AbilityReset();
-    TankController::Instance->SetEnabled(false);
+    Tank().AbilityReset();
+    Tank().SetEnabled(false);
   }
 
   void Hit(float share) { boss.AddHp(-share * boss.MaxHp(), true, kForward); }
@@ -59,7 +55,7 @@ TEST_P(EveryBoss, IsBeatenByTheBotAndReported) {
     std::vector<std::string>& reported = fight.game.GetGameServices().reportedAchievements;
     reported.clear();
 
-    fight.player.PlayUntil([] { return InGameManager::Instance->IsRunSettled(); }, 300);
+    fight.player.PlayUntil([] { return Driver().IsRunSettled(); }, 300);
     EXPECT_EQ(UserData::Instance->currentStage, GetParam().stage + 1);
     EXPECT_TRUE(Enemies().empty());
     EXPECT_EQ(reported, std::vector{fight.game.settings.*GetParam().achievementId});
@@ -113,6 +109,18 @@ TEST(ChaserBoss, ShedsOnePairOfCubesForEachHitAndIsGuardedJustAfter) {
   }
 }
 
+TEST(ChaserBoss, TakesMoreFromEachLevelOfTheGiantKillerTalentButCubesDoNot) {
+  Fight fight(Chaser);
+  UserData::Instance->talentLevelList[TalentType::GiantKiller] = 3;
+  const float bonus = 3 * UserConfig::Instance->GetTechnologyStat(TalentType::GiantKiller) / 100;
+  fight.Hit(0.1f);
+  EXPECT_NEAR(fight.boss.Hp() / fight.boss.MaxHp(), 1 - 0.1f * (1 + bonus), 1e-4f);
+
+  EnemyController& cube = *Enemies().back();
+  cube.AddHp(-cube.MaxHp() / 2, true, kForward);
+  EXPECT_FLOAT_EQ(cube.Hp(), cube.MaxHp() / 2);
+}
+
 TEST(TinyBoss, SwellsAndSlowsWithItsWoundsButStaysStunned) {
   Fight fight(Tiny);
   fight.HideTank();
@@ -144,8 +152,7 @@ TEST(DashBoss, AimsChargesHarderAndLosesTwoCubesAtTheWall) {
   ASSERT_TRUE(fight.game.RunUntil([&] { return boss.State() == State::Chasing; }, 0.6));
   EXPECT_TRUE(boss.tempLineRenderer->points.empty());
   EXPECT_GT(boss.AttackDamage, roamingDamage);
-  EXPECT_GT(glm::dot(boss.Direction, Normalize(TankController::Instance->CurrentPosition - boss.CurrentPosition)),
-            0.99f);
+  EXPECT_GT(glm::dot(boss.Direction, Normalize(Tank().CurrentPosition - boss.CurrentPosition)), 0.99f);
 
   ASSERT_TRUE(fight.game.RunUntil([&] { return boss.State() == State::Direction; }, 4));
   EXPECT_EQ(CountTier(2) + CountTier(3), 2);
@@ -166,7 +173,7 @@ TEST(LaserBoss, BeamsHurtOnlyWhileTheyFireAndNotAfterAnInterruptedFight) {
   LaserBossController& boss = fight.boss;
   // Puts a beam through the tank, and says what that costs it.
   const auto sweep = [&] {
-    TankController& tank = *TankController::Instance;
+    TankController& tank = Tank();
     tank.AbilityReset();
     const float before = tank.CurrentHp;
     for (int frame = 0; frame < 5; ++frame) {
@@ -295,11 +302,11 @@ TEST(ExtraGoldBoss, RefillsAndItsCoinsLieUntilTheyFlyOrThePlayerLeaves) {
     EXPECT_EQ(boss.Hp(), boss.MaxHp());
 
     if (leaving != Leaving::InTheFight) {
-      InGameManager::Instance->ExtraGoldWaveTime = 0;
+      Driver().ExtraGoldWaveTime = 0;
     }
     game.Run(0.5);
     EXPECT_GE(CoinsOnTheFloor(), 1);
-    if (leaving != Leaving::Never) InGameManager::Instance->FinishGame();
+    if (leaving != Leaving::Never) Driver().FinishGame();
     game.Run(leaving == Leaving::Never ? 2 : 0.1);
     EXPECT_EQ(CoinsOnTheFloor(), 0);
   }

@@ -18,7 +18,7 @@ struct CubeTest : testing::Test {
   CubeTest() {
     arena.StartAt(1);
     EnemyManager::Instance->GenerateEnemyWave(1);
-    fullHp = Arena::Enemies().front()->MaxHp();
+    fullHp = Enemies().front()->MaxHp();
     EnemyManager::Instance->EnemyReset();
   }
 
@@ -36,16 +36,16 @@ struct CubeTest : testing::Test {
 TEST_F(CubeTest, TheBiggestEndsAsEightAndOnlyThosePay) {
   Cube({.tier = 4});
   std::map<int, int> deaths;
-  while (!Arena::Enemies().empty()) {
-    EnemyController& cube = *Arena::Enemies().front();
+  while (!Enemies().empty()) {
+    EnemyController& cube = *Enemies().front();
     EXPECT_FLOAT_EQ(cube.MaxHp(), cube.Tier == 4 ? fullHp : fullHp / 2);
     EXPECT_FLOAT_EQ(cube.DefaultMoveSpeed, 0.5f * (4 - cube.Tier));
     ++deaths[cube.Tier];
     cube.OnCollisionToTank(kRight);
   }
   EXPECT_EQ(deaths, (std::map<int, int>{{4, 1}, {3, 2}, {2, 4}, {1, 8}}));
-  EXPECT_EQ(Arena::Run().EliminateCount, 8);
-  EXPECT_NEAR(ToDouble(Arena::Run().EarnedGold), 8 * config.GetCubeGold(2), 0.01);
+  EXPECT_EQ(Driver().EliminateCount, 8);
+  EXPECT_NEAR(ToDouble(Driver().EarnedGold), 8 * config.GetCubeGold(2), 0.01);
 }
 
 TEST_F(CubeTest, HalvesLeaveAtRightAnglesAndStayOnTheFloor) {
@@ -53,9 +53,9 @@ TEST_F(CubeTest, HalvesLeaveAtRightAnglesAndStayOnTheFloor) {
       {kForward, kRight}, {kRight, -kForward}, {Normalize(Vec3(0, -3, 1)), kRight}, {-kUp, kRight}, {kZero, kRight}};
   for (const auto& [hit, heading] : hitAndFirstHeading) {
     Cube({.tier = 2, .startPos = {5, 0, 5}}).AddHp(-fullHp, true, hit);
-    ASSERT_EQ(Arena::Enemies().size(), 2u);
+    ASSERT_EQ(Enemies().size(), 2u);
     for (const float side : {1.0f, -1.0f}) {
-      const EnemyController& half = *Arena::Enemies()[side > 0 ? 0 : 1];
+      const EnemyController& half = *Enemies()[side > 0 ? 0 : 1];
       EXPECT_LT(Distance(half.Direction, heading * side), 1e-5f);
       EXPECT_LT(Distance(half.CurrentPosition, Vec3(5, 0, 5) + heading * side), 1e-5f);
     }
@@ -137,7 +137,7 @@ TEST_F(CubeTest, StatusesOverlapAndWearOffOnTheirOwn) {
 }
 
 TEST_F(CubeTest, AFireThatIsFedKeepsItsRhythm) {
-  const float tickDamage = Arena::Tank().TankWeapon->Damage * config.blazeBurningDamageMultiply;
+  const float tickDamage = Tank().TankWeapon->Damage * config.blazeBurningDamageMultiply;
   EnemyController& cube = Cube({.hp = tickDamage * 100});
   for (int i = 0; i < 7; ++i) {
     cube.SetBurning(AbilityType::Blaze);
@@ -148,10 +148,26 @@ TEST_F(CubeTest, AFireThatIsFedKeepsItsRhythm) {
   EXPECT_FALSE(cube.burningCtrl->GetIsBurning());
 }
 
+TEST_F(CubeTest, WithTheBuffTalentADeathNowAndThenStartsTheBuffsThatTheTankOwns) {
+  constexpr int kDeaths = 2000;
+  Tank().AddAbility(AbilityType::Rampage);
+  for (const int level : {0, 1, 2}) {
+    UserData::Instance->talentLevelList[TalentType::ReinforceBuffSystem] = level;
+    int rampages = 0;
+    for (int i = 0; i < kDeaths; ++i) {
+      Cube({.tier = 1}).ReturnEnemy();
+      rampages += std::exchange(Tank().TankWeapon->CurrRampageDuration, 0) > 0;
+    }
+    const float expected = level == 0 ? 0 : kDeaths * config.GetTechnologyStat(TalentType::ReinforceBuffSystem) / 100;
+    EXPECT_NEAR(rampages, expected, expected * 0.4f) << "level " << level;
+    EXPECT_EQ(Tank().CurrentEscapeSystemDuration, 0);
+  }
+}
+
 // The kinds of boss that many boss waves bring.
 std::set<BossType> BossesMet(int stage, bool isChallenge) {
-  UserData::Instance->currentStage = Arena::Run().StageIndex = stage;
-  Arena::Run().IsSpecialMode = isChallenge;
+  UserData::Instance->currentStage = Driver().StageIndex = stage;
+  Driver().IsSpecialMode = isChallenge;
   EnemyManager& enemies = *EnemyManager::Instance;
   std::set<BossType> met;
   for (int i = 0; i < 100; ++i) {
@@ -179,7 +195,7 @@ TEST_F(CubeTest, TheChaserIsPutAwayFromARevivedTankEvenAtTheCentre) {
   EnemyController& chaser = *EnemyManager::Instance->Boss(BossType::Chaser);
   const std::pair<Vec3, Vec3> tankAndChaser[] = {{{6, 0, 0}, {-4, 0, 0}}, {kZero, {0, 0, 10}}};
   for (const auto& [tank, expected] : tankAndChaser) {
-    Arena::Tank().CurrentPosition = tank;
+    Tank().CurrentPosition = tank;
     chaser.MoveTo(tank + Vec3(4, 0, 0));
     EnemyManager::Instance->CheckChaserBossEmergencyRepair();
     EXPECT_EQ(chaser.Owner().Position(), expected);

@@ -15,26 +15,26 @@ double Worth(int stage, UnlimitInt units) {
 }
 
 void Kill(int cubes) {
-  for (int i = 0; i < cubes; ++i) Arena::Run().AddEliminateCount(1);
+  for (int i = 0; i < cubes; ++i) Driver().AddEliminateCount(1);
 }
 
 TEST(Run, StageOneRunsThroughItsTenWavesAndPaysOnce) {
   Arena arena(1);
-  const double goldBefore = Arena::Gold();
+  const double goldBefore = Gold();
   arena.StartAt(1);
   for (const size_t count : {1, 3, 2, 4, 3, 5, 6, 6, 7, 1}) {
     ASSERT_TRUE(Arena::IsPickOpen());
-    EXPECT_FALSE(Arena::Tank().TankWeapon->IsFireEnabled);
+    EXPECT_FALSE(Tank().TankWeapon->IsFireEnabled);
     arena.EnterWave();
-    EXPECT_EQ(Arena::Enemies().size(), count) << "wave " << Arena::Run().WaveIndex;
+    EXPECT_EQ(Enemies().size(), count) << "wave " << Driver().WaveIndex;
     arena.KillAll();
-    Arena::Run().ProcessWaveFinish();
+    Driver().ProcessWaveFinish();
     arena.game.Step(3);
-    Arena::Run().ProcessWaveFinish();
+    Driver().ProcessWaveFinish();
     arena.game.Run(0.3);
   }
   arena.player.WaitFor(Player::kStageClear);
-  const double pay = Worth(1, Arena::Run().EarnedGold);
+  const double pay = Worth(1, Driver().EarnedGold);
   EXPECT_GT(pay, 0);
   EXPECT_EQ(arena.CountEvents("stage_1_5wave_clear"), 1);
   EXPECT_EQ(arena.CountEvents("stage_1_clear"), 1);
@@ -42,7 +42,7 @@ TEST(Run, StageOneRunsThroughItsTenWavesAndPaysOnce) {
   arena.game.Restart(HeadlessGame::Ending::Kill);
   arena.player.GoToLobby();
   EXPECT_EQ(UserData::Instance->currentStage, 2);
-  EXPECT_NEAR(Arena::Gold() - goldBefore, pay, 0.1);
+  EXPECT_NEAR(Gold() - goldBefore, pay, 0.1);
 }
 
 TEST(Run, WhatALeftRunHadPendingDoesNotReachTheNext) {
@@ -59,24 +59,24 @@ TEST(Run, WhatALeftRunHadPendingDoesNotReachTheNext) {
       [](Arena& arena) {
         arena.EnterWave();
         Kill(5);
-        arena.DestroyTank();
+        DestroyTank(arena.game);
       },
   };
   Arena arena(2);
-  const double goldBefore = Arena::Gold();
+  const double goldBefore = Gold();
   arena.StartAt(10);
   for (const auto& reachMoment : moments) {
     reachMoment(arena);
-    Arena::Run().FinishGame();
-    Arena::Tank().SetTankStat(100, 1, 1);
-    Arena::Run().StartWave(2, 10, false);
+    Driver().FinishGame();
+    Tank().SetTankStat(100, 1, 1);
+    Driver().StartWave(2, 10, false);
     arena.game.Run(4);
     EXPECT_TRUE(Arena::IsPickOpen());
-    EXPECT_TRUE(Arena::Enemies().empty());
-    EXPECT_FALSE(Arena::Tank().TankWeapon->IsFireEnabled);
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_FALSE(Tank().TankWeapon->IsFireEnabled);
     EXPECT_FALSE(Player::IsOn(Player::kRevive));
     EXPECT_EQ(UserData::Instance->currentStage, 2);
-    EXPECT_EQ(Arena::Gold(), goldBefore);
+    EXPECT_EQ(Gold(), goldBefore);
   }
 }
 
@@ -86,37 +86,37 @@ TEST(Run, ARevivedRunIsPaidItsGoldOnceAtTheBoostItBeganWith) {
   record.remainTripleTime = 1;
   record.gem = Constants::gemRepairCost;
   Arena arena(record);
-  const double goldBefore = Arena::Gold();
+  const double goldBefore = Gold();
   arena.FightAt(10);
   Kill(10);
   // The boss and the tank fall together: only the revive finishes the wave.
   arena.KillAll();
-  arena.DestroyTank();
+  DestroyTank(arena.game);
   arena.player.WaitFor(Player::kRevive);
   EXPECT_EQ(UserData::Instance->currentStage, 2);
-  EXPECT_NEAR(Arena::Gold() - goldBefore, 3 * Worth(2, Arena::Run().EarnedGold), 0.1);
+  EXPECT_NEAR(Gold() - goldBefore, 3 * Worth(2, Driver().EarnedGold), 0.1);
 
   Kill(7);
   arena.player.Tap("gemRepairButton");
   arena.player.WaitFor(Player::kStageClear);
   EXPECT_EQ(UserData::Instance->currentStage, 3);
-  EXPECT_NEAR(Arena::Gold() - goldBefore, 3 * Worth(2, Arena::Run().EarnedGold), 0.1);
+  EXPECT_NEAR(Gold() - goldBefore, 3 * Worth(2, Driver().EarnedGold), 0.1);
 }
 
 TEST(Run, TheReviveIsOfferedFromWaveSixAndEachLostRunIsPaidInFull) {
   Arena arena(2);
   for (const int wave : {5, 6}) {
-    const double goldBefore = Arena::Gold();
+    const double goldBefore = Gold();
     arena.FightAt(wave);
     Kill(4);
-    arena.DestroyTank();
+    DestroyTank(arena.game);
     if (wave == 6) {
       arena.player.WaitFor(Player::kRevive);
       arena.player.Back();
     }
     arena.player.WaitFor(Player::kGameOver);
-    Arena::Run().ProcessGameOver();
-    EXPECT_NEAR(Arena::Gold() - goldBefore, Worth(2, Arena::Run().EarnedGold), 0.1);
+    Driver().ProcessGameOver();
+    EXPECT_NEAR(Gold() - goldBefore, Worth(2, Driver().EarnedGold), 0.1);
     arena.player.GoToLobby();
   }
   EXPECT_EQ(arena.CountEvents("stage_2_fail"), 2);
@@ -126,10 +126,10 @@ TEST(Run, AChallengeClearPaysGearsAndNoGoldAndClosesTheHud) {
   Arena arena(5);
   const UserData before = *UserData::Instance;
   arena.StartAt(1);
-  Arena::Run().FinishGame();
-  Arena::Run().StartSpecialModeWave(ModeLevel::Easy);
-  EXPECT_EQ(Arena::Run().WaveIndex, 5);
-  Arena::Run().WaveIndex = 9;
+  Driver().FinishGame();
+  Driver().StartSpecialModeWave(ModeLevel::Easy);
+  EXPECT_EQ(Driver().WaveIndex, 5);
+  Driver().WaveIndex = 9;
   arena.EnterWave();
   Kill(3);
   arena.WinWave();
@@ -150,40 +150,72 @@ TEST(Run, TheFirstStartOfStageFourAsksForAReviewOnce) {
   arena.StartAt(1);
   EXPECT_TRUE(UserData::GetIsReview());
   EXPECT_TRUE(Arena::IsPickOpen());
-  Arena::Leave();
+  arena.EnterWave();
+  arena.Leave();
   arena.player.StartRun();
   EXPECT_TRUE(Arena::IsPickOpen());
+}
+
+TEST(Run, AnInterstitialFollowsARunOnlyAfterThreeMinutesWithoutAnAd) {
+  Arena arena(2, {.platform = PlatformKind::Android});
+  for (const auto& [secondsWithoutAd, adsShown] : {std::pair{170.0f, 0u}, {181.0f, 1u}}) {
+    arena.FightAt(1);
+    Driver().adSkipTime = secondsWithoutAd;
+    arena.Leave();
+    arena.game.Run(1);
+    EXPECT_EQ(arena.game.GetAds().shownUnits.size(), adsShown);
+  }
+  EXPECT_LT(Driver().adSkipTime, 2);
+}
+
+TEST(Run, FromStageFiveAClearLeadsIntoTheGoldWaveIfItIsTheFirstOrFollowsALoss) {
+  struct Case {
+    int stage;
+    bool hasSeenGoldWave;
+    bool losesFirst;
+    bool getsGoldWave;
+  };
+  for (const Case& test : {Case{3, false, true, false}, {6, false, false, true}, {6, true, true, true}}) {
+    Arena arena(test.stage, {.preferences = {{"FirstGoldMode", int{test.hasSeenGoldWave}}}});
+    if (test.losesFirst) {
+      arena.FightAt(1);
+      LoseTank(arena.game);
+    }
+    arena.FightAt(10);
+    arena.WinWave();
+    EXPECT_EQ(arena.game.RunUntil(Arena::IsPickOpen, 3), test.getsGoldWave) << "stage " << test.stage;
+  }
 }
 
 // Stage 4 is cleared, with gold that has been paid.
 struct ExtraGoldWave : testing::Test {
   ExtraGoldWave() {
-    const double goldBefore = Arena::Gold();
+    const double goldBefore = Gold();
     arena.FightAt(10);
     Kill(10);
     arena.WinWave();
-    goldAfterClear = Arena::Gold();
-    EXPECT_NEAR(goldAfterClear - goldBefore, Worth(4, Arena::Run().EarnedGold), 0.1);
+    goldAfterClear = Gold();
+    EXPECT_NEAR(goldAfterClear - goldBefore, Worth(4, Driver().EarnedGold), 0.1);
   }
 
   void EnterAndEarn(int units) {
     ASSERT_TRUE(arena.game.RunUntil(Arena::IsPickOpen, 3));
     arena.EnterWave();
-    EXPECT_NEAR(Arena::Run().ExtraGoldWaveTime, 30, 0.1);
-    for (int i = 0; i < units; ++i) Arena::Run().AddExtraGold();
-    Arena::Run().AddExtraGear();
+    EXPECT_NEAR(Driver().ExtraGoldWaveTime, 30, 0.1);
+    for (int i = 0; i < units; ++i) Driver().AddExtraGold();
+    Driver().AddExtraGear();
   }
 
   void RunOutTheClock() {
-    ASSERT_TRUE(arena.game.RunUntil([] { return !Arena::Run().IsExtraGoldWave; }, 31));
+    ASSERT_TRUE(arena.game.RunUntil([] { return !Driver().IsExtraGoldWave; }, 31));
   }
 
   void ExpectQuietLobbyAfterLeaving(double extraGold) {
-    Arena::Leave();
+    arena.Leave();
     arena.game.Run(40);
-    EXPECT_FALSE(Arena::IsPickOpen() || Player::IsOnResult() || Arena::Run().IsExtraGoldWave);
-    EXPECT_TRUE(Arena::Enemies().empty());
-    EXPECT_NEAR(Arena::Gold() - goldAfterClear, extraGold, 1);
+    EXPECT_FALSE(Arena::IsPickOpen() || Player::IsOnResult() || Driver().IsExtraGoldWave);
+    EXPECT_TRUE(Enemies().empty());
+    EXPECT_NEAR(Gold() - goldAfterClear, extraGold, 1);
     EXPECT_EQ(UserData::Instance->currentStage, 5);
   }
 
@@ -197,7 +229,7 @@ TEST_F(ExtraGoldWave, EndsOnItsClockAndIsFollowedByTheUnlockAndANewBackground) {
   RunOutTheClock();
   arena.player.WaitFor(Player::kStageClear);
   EXPECT_EQ(UserData::Instance->gear, 1);
-  EXPECT_NEAR(Arena::Gold() - goldAfterClear, Worth(4, UnlimitInt(250)), 1);
+  EXPECT_NEAR(Gold() - goldAfterClear, Worth(4, UnlimitInt(250)), 1);
   EXPECT_EQ(arena.CountEvents("stage_4_clear"), 1);
 
   arena.player.Back();
@@ -208,8 +240,9 @@ TEST_F(ExtraGoldWave, EndsOnItsClockAndIsFollowedByTheUnlockAndANewBackground) {
 
 TEST_F(ExtraGoldWave, LeftBeforeItsPickNeverStarts) { ExpectQuietLobbyAfterLeaving(0); }
 
-TEST_F(ExtraGoldWave, LeftAtItsPickNeverStarts) {
+TEST_F(ExtraGoldWave, LeftBeforeItsBossAppearsNeverSummonsIt) {
   ASSERT_TRUE(arena.game.RunUntil(Arena::IsPickOpen, 3));
+  Arena::SkipPick();
   ExpectQuietLobbyAfterLeaving(0);
 }
 
@@ -228,9 +261,9 @@ TEST(GiftBox, DropsOnceInItsWindowWaitsOutAPickAndOpensTheRoulette) {
   Arena arena(4);
   InGameGiftController& gift = *InGameGiftController::Instance;
   const auto dropsIn = [&](int stage, int wave) {
-    Arena::Run().StageIndex = stage;
-    Arena::Run().WaveIndex = wave;
-    for (int i = 0; i < 102; ++i) Arena::Run().ProcessInGameGift({4, 0, 0});
+    Driver().StageIndex = stage;
+    Driver().WaveIndex = wave;
+    for (int i = 0; i < 102; ++i) Driver().ProcessInGameGift({4, 0, 0});
     return gift.GetIsActive();
   };
   arena.StartAt(1);
@@ -242,7 +275,7 @@ TEST(GiftBox, DropsOnceInItsWindowWaitsOutAPickAndOpensTheRoulette) {
   arena.EnterWave();
   ASSERT_TRUE(gift.GetIsActive());
 
-  Arena::Tank().Owner().SetPosition({4, 0, 0});
+  Tank().Owner().SetPosition({4, 0, 0});
   arena.game.Step(2);
   EXPECT_FALSE(dropsIn(4, 7));
   arena.WinWave();

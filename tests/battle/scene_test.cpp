@@ -2,6 +2,7 @@
 #include "battle/day_night_controller.h"
 #include "battle/fx_manager.h"
 #include "platform/graphics/lighting.h"
+#include "platform/graphics/particle_system.h"
 #include "screens/popup_ui_controller.h"
 
 namespace brakkon {
@@ -11,7 +12,7 @@ TEST(BattleScene, TheCameraSnapsToTheTankThenFollowsPartOfItsWay) {
   Arena arena(1);
   InGameCameraController& camera = *InGameCameraController::Instance;
   const Vec3 anchor = camera.inGameAngleAnchor->Position();
-  Arena::Tank().Owner().SetPosition({4, 0, 0});
+  Tank().Owner().SetPosition({4, 0, 0});
   camera.SetAngleState(InGameCameraController::AngleState::InGame);
   EXPECT_LT(Distance(camera.Owner().Position(), anchor + Vec3(4, 0, 0)), 0.01f);
   arena.game.Run(3);
@@ -40,6 +41,16 @@ TEST(BattleScene, AFullEffectPoolReusesItsOldestMember) {
   for (int i = 1; i < 10; ++i) EXPECT_NE(FxManager::Instance->PlayGearPopFx(kZero), first);
   EXPECT_EQ(FxManager::Instance->PlayGearPopFx(kRight), first);
   EXPECT_EQ(first->Position(), kRight);
+}
+
+TEST(BattleScene, ACoinHopsAlsoWhenThePoolTakesOneThatStillLies) {
+  Arena arena(1);
+  const Object& coin = *FxManager::Instance->PlayGoldPopFx(kZero)->Owner().Find("Coin");
+  arena.game.Run(1);
+  const float restingHeight = coin.Position().y;
+  for (int i = 0; i < 100; ++i) FxManager::Instance->PlayGoldPopFx(kRight);
+  arena.game.Step(2);
+  EXPECT_GT(coin.Position().y, restingHeight + 1);
 }
 
 TEST(BattleScene, TheBackKeyInTheLobbyAsksBeforeQuitting) {

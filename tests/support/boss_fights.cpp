@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include "arsenal/tank_controller.h"
 #include "arsenal/tank_weapon_controller.h"
-#include "battle/in_game_manager.h"
+#include "support/run_moments.h"
 
 namespace brakkon {
 namespace {
@@ -16,13 +15,11 @@ constexpr float kBossHitsSurvived = 2000;
 int StageOf(EnemyManager::BossType type) { return std::ranges::find(kStageBosses, type, &StageBoss::type)->stage; }
 
 EnemyController& MeetBoss(Player& player, EnemyManager::BossType type, float shotsToKill) {
-  player.StartRun();
-  player.PlayUntil([] { return Player::IsOn(Player::kPick); });
-  InGameManager::Instance->WaveIndex = InGameManager::kBossWave - 1;
+  StartAtPick(player, InGameManager::kBossWave);
   EnemyController& boss = *EnemyManager::Instance->Boss(type);
   if (!player.PlayUntil([&] { return boss.IsEnabled; }, 30)) throw std::runtime_error("the boss never appeared");
 
-  TankController& tank = *TankController::Instance;
+  TankController& tank = Tank();
   tank.MaxHp = tank.CurrentHp = std::round(boss.AttackDamage * kBossHitsSurvived);
   tank.TankWeapon->Damage = boss.MaxHp() / shotsToKill;
   return boss;

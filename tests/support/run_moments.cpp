@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "arsenal/tank_controller.h"
-#include "battle/enemy_manager.h"
-#include "battle/in_game_manager.h"
 #include "platform/ui/queries.h"
 
 namespace brakkon {
@@ -12,43 +9,57 @@ namespace {
 
 constexpr double kReleaseTime = 3.1;
 
-void RunUntilHudCloses(HeadlessGame& game, const std::function<void()>& push) {
-  const auto isClosed = [&] {
-    if (!IsCanvasShown(Player::kHud)) return true;
-    push();
-    return false;
-  };
-  if (!game.RunUntil(isClosed)) throw std::runtime_error("The wave did not end; " + Player::DescribeScreen());
+void Require(bool happened, const std::string& complaint) {
+  if (!happened) throw std::runtime_error(complaint + "; " + Player::DescribeScreen());
+}
+
+void RunUntilHudCloses(HeadlessGame& game) {
+  Require(game.RunUntil([] { return !IsCanvasShown(Player::kHud); }), "The wave did not end");
 }
 
 }  // namespace
 
+void StartAtPick(Player& player, int wave) {
+  player.StartRun();
+  Require(player.PlayUntil([] { return Player::IsOn(Player::kPick); }), "No pick opened");
+  Driver().WaveIndex = wave - 1;
+}
+
 void EnterWave(HeadlessGame& game, Player& player, int wave) {
   player.WaitFor(Player::kPick);
-  if (wave > 0) InGameManager::Instance->WaveIndex = wave - 1;
+  if (wave > 0) Driver().WaveIndex = wave - 1;
   player.Pick();
   game.Run(kReleaseTime);
 }
 
 void StartAtWave(HeadlessGame& game, Player& player, int wave) {
-  player.StartRun();
-  EnterWave(game, player, wave);
+  StartAtPick(player, wave);
+  EnterWave(game, player);
+}
+
+void DestroyTank(HeadlessGame& game) {
+  // Again and again, since the tank may be invincible just now.
+  const auto strike = [] {
+    Tank().AddHp(-100 * Tank().MaxHp);
+    return Tank().IsDie;
+  };
+  Require(game.RunUntil(strike), "The tank survived");
 }
 
 void WinWave(HeadlessGame& game) {
   EnemyManager::Instance->EnemyReset();
-  InGameManager::Instance->ProcessWaveFinish();
-  RunUntilHudCloses(game, [] {});
+  Driver().ProcessWaveFinish();
+  RunUntilHudCloses(game);
 }
 
 void WinWaveWithGift(HeadlessGame& game) {
-  TankController::Instance->IsInGameGiftGet = true;
+  Tank().IsInGameGiftGet = true;
   WinWave(game);
 }
 
 void LoseTank(HeadlessGame& game) {
-  // Again and again, since the tank may be invincible just now.
-  RunUntilHudCloses(game, [] { TankController::Instance->AddHp(-100 * TankController::Instance->MaxHp); });
+  DestroyTank(game);
+  RunUntilHudCloses(game);
 }
 
 }  // namespace brakkon

@@ -14,8 +14,6 @@ namespace {
 
 constexpr float decreaseHpTime = 1;
 constexpr float kDropHeight = 25;
-constexpr float kHangTime = 1.5f;
-constexpr float kFallTime = 0.3f;
 constexpr float kMarkerHeight = 0.1f;
 constexpr Color kStoneColor{0.358f, 0.358f, 0.358f, 1};
 constexpr Shake kLandingShake{.magnitude = 5, .roughness = 10, .fadeOut = 0.7f};

@@ -10,6 +10,9 @@ class AudioSource;
 // by the second and blows up when the tank touches it.
 class DroppedCubeBossController : public EnemyController {
  public:
+  static constexpr float kHangTime = 1.5f;
+  static constexpr float kFallTime = 0.3f;
+
   AudioSource* dropSfx = nullptr;
   AudioSource* dropIndicateSfx = nullptr;
   Action onLanded;

@@ -48,7 +48,6 @@ Routine LaserBossController::Attack() {
 
   laserAttackSfx->Play();
   SetBeams(BeamState::Firing);
-  Call(onAttack);
   co_await Seconds(kFiringTime);
 
   laserAttackSfx->Stop();

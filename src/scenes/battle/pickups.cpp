@@ -113,7 +113,7 @@ void BuildGiftBox() {
 
 void BuildClock() {
   Object& object = NewObject("ExtraTimeClock");
-  object.tag = "ExtraTimeClock";
+  object.tag = ExtraGoldModeClockController::kTag;
   object.SetPosition({0, 100, 0});
   object.Add<Collider>(kReach);
   AddModel(object, "Watch", ClockMesh(), {.castsShadow = false});

@@ -1,8 +1,10 @@
 #include "battle/boss_explosion_controller.h"
+#include "battle/bosses/dropped_cube_boss_controller.h"
 #include "battle/fx_manager.h"
 #include "data/constants.h"
 #include "platform/core/animator.h"
 #include "platform/core/ease.h"
+#include "platform/core/tween.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "scenes/effects/effects.h"
@@ -96,7 +98,7 @@ void MineExplosion(Object& effect) {
 
 // Warns of a meteor from when it is chosen until it lands.
 void MeteorMarker(Object& effect) {
-  constexpr float kWarningTime = 1.8f;
+  constexpr float kWarningTime = DroppedCubeBossController::kHangTime + DroppedCubeBossController::kFallTime;
   constexpr float kWidth = 4.2f;
   Compose(effect, {{.kind = ParticleKind::GroundRing,
                     .burst = 1,
@@ -163,7 +165,10 @@ class CoinPoser : public Component {
   void LateUpdate() override {
     constexpr float kHopTime = 0.6f;
     coin.SetActive(glint.IsEmitting());
-    age = glint.IsEmitting() ? age + Time::Delta() : 0;
+    // The pool may take a coin that still lies elsewhere, which then has to hop like a new one.
+    const Vec3 before = std::exchange(place, Owner().Position());
+    const bool isReused = place != before && !Tween(Owner()).IsRunning();
+    age = glint.IsEmitting() && !isReused ? age + Time::Delta() : 0;
     if (!glint.IsEmitting()) return;
     coin.SetLocalPosition({0, Lerp(2.4f, 0.35f, Evaluate(Ease::OutBounce, age / kHopTime)), 0});
     coin.SetLocalRotation(Yaw(age * 260));
@@ -172,6 +177,7 @@ class CoinPoser : public Component {
  private:
   const ParticleSystem& glint;
   Object& coin;
+  Vec3 place = kZero;
   float age = 0;
 };
 

@@ -34,7 +34,7 @@ TEST_F(PickTest, OffersThreeDifferentAbilitiesOfThoseThatStageWaveAndTankAllow) 
                              {1, 5, TankType::Gatling, 14, Critical},   {3, 5, TankType::Destroyer, 14, MinigunDrone},
                              {4, 5, TankType::Destroyer, 17, Icicle},   {11, 5, TankType::Destroyer, 23, Frenzy},
                              {12, 5, TankType::Destroyer, 26, Critical}};
-  Launch(RecordAt(1));
+  Enter(RecordAt(1));
   player->StartRun();
   GrantAbility(Critical);
   AbilitySelectUIController& pick = *AbilitySelectUIController::Instance;
@@ -52,7 +52,7 @@ TEST_F(PickTest, OffersThreeDifferentAbilitiesOfThoseThatStageWaveAndTankAllow) 
 }
 
 TEST_F(PickTest, OnlyConfirmingAChoiceClosesIt) {
-  Launch(RecordAt(1));
+  Enter(RecordAt(1));
   player->StartRun();
   player->WaitFor(Player::kPick);
   player->Back();
@@ -93,7 +93,7 @@ TEST_F(PickTest, WithFewAbilitiesLeftItOffersThoseAndThenHeal) {
 }
 
 TEST_F(PickTest, TheUnlockPopupPresentsAStagesThreeAbilitiesInTurn) {
-  Launch(RecordAt(6));
+  Enter(RecordAt(6));
   AbilityUnlockUIController& popup = *AbilityUnlockUIController::Instance;
   popup.SetOnUI(5);
   for (AbilityType ability : {FlameNova, Icicle, ThunderStorm}) {
