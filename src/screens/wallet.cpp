@@ -4,6 +4,7 @@
 #include "data/user_data.h"
 #include "screens/gold_and_gem_ui_controller.h"
 #include "screens/lobby/gold_shop_ui_controller.h"
+#include "screens/lobby/main_ui_controller.h"
 #include "screens/popup_ui_controller.h"
 
 namespace brakkon {
@@ -47,6 +48,7 @@ void AddGold(UnlimitInt amount) {
   UnlimitInt& gold = UserData::Instance->unlimitGold;
   GoldAndGemUIController::Instance->PlayGoldAction(gold, gold + amount);
   gold += amount;
+  MainUIController::Instance->RefreshUpgradeButtonUI();
 }
 
 }  // namespace brakkon

@@ -23,6 +23,7 @@ UnlimitInt HoursOfIncome(int hours);
 
 // The bar counts to the new amount, which for gems may be lower.
 void AddGems(int amount);
+// The lobby also shows which upgrades the gold now pays for.
 void AddGold(UnlimitInt amount);
 
 }  // namespace brakkon

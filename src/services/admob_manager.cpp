@@ -9,6 +9,7 @@
 namespace brakkon {
 namespace {
 
+// The wait for a video and the return of the sound run in real time, since one can be asked for over a paused run.
 constexpr float kLoadPollInterval = 0.1f;
 constexpr float kLongestLoadWait = 5;
 constexpr float kRetryDelayGrowth = 5;
@@ -39,7 +40,7 @@ void AdmobManager::SetOnOffSound(bool isOn) {
 }
 
 Routine AdmobManager::DelayOnSound() {
-  co_await Seconds(kSoundReturnDelay);
+  co_await RealSeconds(kSoundReturnDelay);
   SetOnOffSound(true);
 }
 
@@ -49,7 +50,7 @@ void AdmobManager::ShowAd(Action onCompleted, Action onClosed, Action onFailed) 
 
 Routine AdmobManager::ShowWhenLoaded(Action complete, Action close, Action failed) {
   for (float waited = 0; waited < kLongestLoadWait && !IsVideoLoaded(); waited += kLoadPollInterval) {
-    co_await Seconds(kLoadPollInterval);
+    co_await RealSeconds(kLoadPollInterval);
   }
   if (!IsVideoLoaded()) {
     Call(failed);

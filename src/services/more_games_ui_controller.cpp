@@ -18,9 +18,11 @@ namespace {
 
 constexpr float startButtonAniScale = 1.03f;
 constexpr float kNarrowAspect = 0.5622189f;
+constexpr float kWideAspect = 1.6666666f;
 // So that a button's picture cannot cover the way out of the popup.
 constexpr Vec2 kLargestButton{460, 130};
 
+float ScreenAspect() { return ScreenSize().x / ScreenSize().y; }
 bool IsAndroid() { return Outside().device->Kind() == PlatformKind::Android; }
 bool IsJapanese() { return Outside().device->Language() == "ja"; }
 
@@ -49,6 +51,12 @@ void MoreGamesUIController::Start() {
   for (const Slot& slot : gameButtons) slot.button->AddListener([this, &slot] { OpenStorePage(slot); });
   OnClick(moreButton, OpenMakersPage);
   for (Button* button : {closeButton, startButton}) OnClick(button, [this] { CloseUI(); });
+}
+
+void MoreGamesUIController::Update() {
+  // A wide screen leaves the popup clear of its notches as it is.
+  if (canvas->Enabled() && ScreenAspect() < kWideAspect)
+    contentsAnchor->SetLocalScale(Vec3(Outside().device->SafeAreaShare()));
 }
 
 void MoreGamesUIController::SetOnMoreGames() {
@@ -105,7 +113,7 @@ void MoreGamesUIController::ShowButtons() {
   start.SetLocalScale(kOne);
   Tween(start).Scale(Vec3(startButtonAniScale), {.duration = 0.35f, .pingPong = true});
 
-  const float narrowness = std::max(0.0f, kNarrowAspect - ScreenSize().x / ScreenSize().y);
+  const float narrowness = std::max(0.0f, kNarrowAspect - ScreenAspect());
   for (Object* anchor : {moreButtonAnchor, startButtonAnchor}) anchor->SetLocalScale(Vec3(1 - narrowness));
 }
 

@@ -47,8 +47,10 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   Canvas* canvas = nullptr;
+  Object* contentsAnchor = nullptr;
   RawImage* bgImage = nullptr;
   Picture closeButtonImage;
   Picture moreButtonImage;

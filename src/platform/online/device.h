@@ -22,6 +22,9 @@ class Device {
   // What stands between the whole part of a number and its decimals.
   virtual std::string DecimalSeparator() const { return "."; }
 
+  // The share of the screen's width or height, whichever is smaller, that notches and round corners leave free.
+  virtual float SafeAreaShare() const { return 1; }
+
   // Unique to the installation, and at least 12 characters long.
   virtual std::string Identifier() = 0;
 

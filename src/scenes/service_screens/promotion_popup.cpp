@@ -53,6 +53,7 @@ void BuildPromotionPopup() {
                                       {.size = {1100, 660}, .titleKey = "Button_Moregames", .icon = "ui/more_games"});
   auto& popup = canvas.Owner().Add<MoreGamesUIController>();
   popup.canvas = &canvas;
+  popup.contentsAnchor = &body;
   popup.bgImage = &AddDownload(body, "Background");
   popup.bgImage->style.keepAspect = false;
   for (int i = 0; i < kColumns * kRows; ++i) popup.gameButtons.push_back(AddSlot(body, i));

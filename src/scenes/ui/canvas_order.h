@@ -42,8 +42,9 @@ enum class CanvasOrder {
   Language,
   Help,
   Support,
-  OfflineEarnings,
   Promotion,
+  // At launch it opens half a second after the promotion.
+  OfflineEarnings,
   ConsentCover,
   Consent,
   Terms,

@@ -7,6 +7,7 @@
 #include "data/constants.h"
 #include "data/user_data.h"
 #include "platform/core/random.h"
+#include "screens/run/ability_pool.h"
 
 namespace brakkon::DailyChallenge {
 namespace {
@@ -21,15 +22,6 @@ int DrawSetIndex(int stage) {
     if (isAvailable && index != UserData::GetSpecialModeAbilitySetIndex()) candidates.push_back(index);
   }
   return Random().Pick(candidates);
-}
-
-std::vector<AbilityType> UnlockedAbilities(int stage) {
-  std::vector<AbilityType> pool;
-  for (int index = 0; index < kRunAbilityCount; ++index) {
-    const auto ability = static_cast<AbilityType>(index);
-    if (ability != AbilityType::Heal && Constants::IsAbilityUnlocked(ability, stage)) pool.push_back(ability);
-  }
-  return pool;
 }
 
 }  // namespace
@@ -53,6 +45,7 @@ void DrawAbilities() {
   UserData::SetSpecialModeAbilitySetIndex(setIndex);
   const Constants::AbilitySet& set = Constants::specialModeAbility[setIndex];
   std::vector<AbilityType> pool = UnlockedAbilities(stage);
+  std::erase(pool, AbilityType::Heal);
   for (int i = 0; i < kAbilityCount; ++i) {
     const AbilityType ability = i < std::ssize(set) ? set[i] : Random().Pick(pool);
     std::erase(pool, ability);

@@ -10,6 +10,7 @@
 #include "screens/fill_bar.h"
 #include "screens/gold_and_gem_ui_controller.h"
 #include "screens/lobby/main_ui_controller.h"
+#include "screens/lobby/tank_facts.h"
 #include "screens/sprite_change_controller.h"
 #include "screens/wallet.h"
 
@@ -92,9 +93,9 @@ std::string AdGiftUIController::Describe(const Reward& reward) {
     case Prize::Gold:
       return Localized("Rewardchest_hours", reward.amount);
     case Prize::Gatling:
-      return Localized("tank_name3");
+      return Localized(TankNameKey(TankType::Gatling));
     case Prize::GatlingMk2:
-      return Localized("tank_name4");
+      return Localized(TankNameKey(TankType::GatlingMk2));
     default:
       return std::to_string(reward.amount);
   }
@@ -105,7 +106,6 @@ void AdGiftUIController::Grant(const Reward& reward) {
   switch (reward.prize) {
     case Prize::Gold:
       AddGold(HoursOfIncome(reward.amount));
-      MainUIController::Instance->RefreshUpgradeButtonUI();
       break;
     case Prize::Gems:
       AddGems(reward.amount);

@@ -7,6 +7,7 @@
 #include "platform/core/platform.h"
 #include "platform/online/device.h"
 #include "platform/storage/settings.h"
+#include "screens/challenge/daily_challenge.h"
 #include "screens/challenge/special_mode_ui_controller.h"
 #include "screens/gold_and_gem_ui_controller.h"
 #include "screens/loading_ui_controller.h"
@@ -38,10 +39,7 @@ void MainUIController::BindButtons() {
   infiniteModeButton->AddListener([this] {
     PauseUIController::Instance->ClearAbility();
     SpecialModeUIController::Instance->SetOnUI([this](ModeLevel level, int abilityCount) {
-      StartRun([=] {
-        for (int i = 0; i < abilityCount; ++i) TankController::Instance->AddAbility(UserData::GetSpecialModeAbility(i));
-        InGameManager::Instance->StartSpecialModeWave(level);
-      });
+      StartRun([=] { DailyChallenge::StartRun(level, abilityCount); });
     });
   });
   shopButton->AddListener([this] {

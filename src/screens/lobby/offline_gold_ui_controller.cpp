@@ -1,5 +1,7 @@
 #include "screens/lobby/offline_gold_ui_controller.h"
 
+#include "battle/in_game_manager.h"
+#include "data/android_back_button_manager.h"
 #include "data/localization_parsing_manager.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
@@ -10,6 +12,7 @@
 #include "screens/lobby/main_ui_controller.h"
 #include "screens/rewarded_ad.h"
 #include "screens/run/ad_offer_log.h"
+#include "screens/run/game_hud_controller.h"
 #include "screens/wallet.h"
 
 namespace brakkon {
@@ -20,6 +23,14 @@ constexpr int kLongestAbsence = UserConfig::offlineGoldMaxHour * DateTime::kSeco
 // What the ad adds, as a multiple of what was earned.
 constexpr int kAdBonus = 2;
 
+// A run must not go on under the popup. It waits by itself only while one of its screens has the back key.
+void PauseLiveRun() {
+  InGameManager& game = *InGameManager::Instance;
+  const bool isLive =
+      GameHudController::Instance->canvas->Enabled() || AndroidBackButtonManager::Instance->HandlerCount() == 1;
+  if (game.IsRunOn() && isLive) game.BackButtonEvent_Pause();
+}
+
 }  // namespace
 
 void OfflineGoldUIController::BindButtons() {
@@ -29,6 +40,7 @@ void OfflineGoldUIController::BindButtons() {
 
 void OfflineGoldUIController::SetOnUI(int seconds, Action closeCallback) {
   if (seconds < kShortestAbsence) return Call(closeCallback);
+  PauseLiveRun();
   Open(std::move(closeCallback));
   isAdView = false;
 
@@ -46,21 +58,15 @@ void OfflineGoldUIController::SetOnUI(int seconds, Action closeCallback) {
   UserData::SaveData();
 }
 
-void OfflineGoldUIController::CloseUI() {
+void OfflineGoldUIController::OnClosing() {
   const UnlimitInt gold = UserData::Instance->unlimitGold;
   GoldAndGemUIController::Instance->PlayGoldAction(gold - earnedGold, gold);
   MainUIController::Instance->RefreshUpgradeButtonUI();
-  ClosePanel();
   LogAdOffer("offline_double", isAdView);
-  RemoveBackHandler();
 }
 
 void OfflineGoldUIController::TakeBonus() {
-  // The lobby is brought up to date here too, since the back key may have closed the popup by then.
-  const auto pay = [bonus = earnedGold * kAdBonus] {
-    AddGold(bonus);
-    MainUIController::Instance->RefreshUpgradeButtonUI();
-  };
+  const auto pay = [bonus = earnedGold * kAdBonus] { AddGold(bonus); };
   ShowRewardedAd({.screen = this, .grant = pay, .apply = [this] { isAdView = true; }, .finish = [this] { CloseUI(); }});
 }
 

@@ -13,7 +13,6 @@ class OfflineGoldUIController : public Screen<OfflineGoldUIController> {
  public:
   // A short absence pays nothing: only the callback runs.
   void SetOnUI(int seconds, Action closeCallback = {});
-  void CloseUI() override;
 
   Text* goldText = nullptr;
   Text* timeText = nullptr;
@@ -23,6 +22,7 @@ class OfflineGoldUIController : public Screen<OfflineGoldUIController> {
 
  private:
   void BindButtons() override;
+  void OnClosing() override;
   void TakeBonus();
 
   UnlimitInt earnedGold;

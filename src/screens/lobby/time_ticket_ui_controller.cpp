@@ -5,7 +5,6 @@
 #include "data/localization_text_setting.h"
 #include "data/user_data.h"
 #include "platform/ui/text.h"
-#include "screens/lobby/main_ui_controller.h"
 #include "screens/sprite_change_controller.h"
 #include "screens/wallet.h"
 
@@ -33,7 +32,6 @@ void TimeTicketUIController::Purchase() {
     return;
   AddGold(currentGoldReward);
   UserData::SaveData();
-  MainUIController::Instance->RefreshUpgradeButtonUI();
   CloseUI();
 }
 

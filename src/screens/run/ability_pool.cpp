@@ -6,13 +6,17 @@
 
 namespace brakkon {
 
-AbilityPool::AbilityPool(int stageIndex) {
+std::vector<AbilityType> UnlockedAbilities(int stageIndex) {
+  std::vector<AbilityType> unlocked;
   for (int index = 0; index < kRunAbilityCount; ++index) {
     const auto ability = static_cast<AbilityType>(index);
-    if (Constants::IsAbilityUnlocked(ability, stageIndex) && !TankController::Instance->IsAbilitySelected(ability)) {
-      candidates.push_back(ability);
-    }
+    if (Constants::IsAbilityUnlocked(ability, stageIndex)) unlocked.push_back(ability);
   }
+  return unlocked;
+}
+
+AbilityPool::AbilityPool(int stageIndex) : candidates(UnlockedAbilities(stageIndex)) {
+  std::erase_if(candidates, [](AbilityType ability) { return TankController::Instance->IsAbilitySelected(ability); });
 }
 
 void AbilityPool::Remove(std::initializer_list<AbilityType> abilities) {

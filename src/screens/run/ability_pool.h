@@ -7,6 +7,9 @@
 
 namespace brakkon {
 
+// The run abilities that can turn up at a stage, in ascending order.
+std::vector<AbilityType> UnlockedAbilities(int stageIndex);
+
 // The run abilities that a stage has unlocked and the tank does not own yet, to draw from without repeats.
 class AbilityPool {
  public:

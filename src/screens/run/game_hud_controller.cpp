@@ -18,8 +18,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/fill_bar.h"
+#include "screens/panel_controller.h"
 #include "screens/run/banner.h"
-#include "screens/run/pause_ui_controller.h"
 #include "screens/run/run_labels.h"
 #include "screens/sprite_change_controller.h"
 
@@ -33,10 +33,7 @@ constexpr float kBoostRefreshInterval = 1;
 constexpr float kLossDelay = 0.5f;
 constexpr float kLossShrinkTime = 0.3f;
 
-void OpenPause() {
-  const InGameManager& run = *InGameManager::Instance;
-  PauseUIController::Instance->SetOnUI(run.StageIndex, run.WaveIndex, run.IsSpecialMode, run.EliminateCount);
-}
+void OpenPause() { InGameManager::Instance->BackButtonEvent_Pause(); }
 
 struct SkillTime {
   float remaining;

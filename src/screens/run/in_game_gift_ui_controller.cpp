@@ -5,11 +5,11 @@
 #include "battle/in_game_manager.h"
 #include "data/constants.h"
 #include "data/localization_text_setting.h"
-#include "data/user_config.h"
 #include "data/user_data.h"
 #include "platform/core/random.h"
 #include "platform/ui/canvas_particles.h"
 #include "screens/ability_button_ui_controller.h"
+#include "screens/lobby/main_ui_controller.h"
 #include "screens/rewarded_ad.h"
 #include "screens/run/ability_pool.h"
 #include "screens/run/ad_offer_log.h"
@@ -35,12 +35,13 @@ RewardType DrawReward() {
 void PayCurrency(RewardType kind) {
   const int amount = Constants::inGameGiftReward[ToIndex(kind)];
   if (kind <= RewardType::GemX10) {
-    AddGems(amount);
+    UserData::Instance->AddGems(amount);
   } else {
-    const int incomeLevel = UserData::Instance->upgradeLevel[UpgradeType::Gold];
-    AddGold(UserConfig::Instance->GetHourGold(1, incomeLevel) * (amount / kMinutesPerHour));
+    UserData::Instance->unlimitGold += HoursOfIncome(1) * (amount / kMinutesPerHour);
   }
   UserData::SaveData();
+  // The spin may have outlived its run.
+  if (!InGameManager::Instance->IsRunOn()) MainUIController::Instance->RefreshFromRecord();
 }
 
 }  // namespace

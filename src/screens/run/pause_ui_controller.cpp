@@ -20,6 +20,8 @@ void PauseUIController::BindButtons() {
 }
 
 void PauseUIController::SetOnUI(int stageIndex, int waveIndex, bool isChallengeMode, int eliminateCount) {
+  // Opening again would take the back key from a popup that lies above it.
+  if (IsOpen()) return;
   Open();
   Time::SetScale(0);
   SetShown(selectedImage, false);

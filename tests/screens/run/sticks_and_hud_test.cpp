@@ -155,6 +155,34 @@ TEST_F(PauseTest, NothingOpensBehindItWhicheverFrameTheBackKeyComesIn) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(PauseTest, HoldsTheRunUnderTheOfflinePopupWhichKeepsTheBackKey) {
+  LaunchAtWave(1, RecordAt(1));
+  game->SetFocus(false);
+  game->StayAway(3600);
+  game->SetFocus(true);
+  // Resumed before the popup has come.
+  player->Back();
+  player->WaitFor("OfflineGoldUIController");
+  EXPECT_EQ(Time::Scale(), 0);
+
+  game->SetFocus(false);
+  game->SetFocus(true);
+  player->Back();
+  EXPECT_EQ(Time::Scale(), 0);
+  player->WaitFor(Player::kPause);
+}
+
+TEST_F(PauseTest, AVideoThatNeverLoadsIsGivenUpOverIt) {
+  HeadlessOptions options = Android();
+  options.scripts.rewardedLoad = kRefused;
+  LaunchAtWave(1, RecordAt(1), options);
+  player->Back();
+  game->StayAway(3600);
+  player->Tap("OfflineGoldUIController/adButton");
+  SitThroughAd();
+  EXPECT_TRUE(Player::IsOn(Player::kDialog));
+}
+
 TEST_F(PauseTest, ListsEachAbilityOnceAndASecondFingerCannotUndoTheFirst) {
   LaunchAtWave(1, RecordAt(1));
   PauseUIController& pause = *PauseUIController::Instance;
