@@ -2,6 +2,7 @@
 
 #include "arsenal/armory_controller.h"
 #include "arsenal/damage.h"
+#include "arsenal/tank_weapon_controller.h"
 #include "arsenal/targeting.h"
 #include "battle/enemy_controller.h"
 #include "battle/fx_manager.h"
@@ -79,8 +80,8 @@ void BulletController::OnCollision(EnemyController& enemy) {
 
 void BulletController::CreateFragment(float yaw, EnemyController& source) {
   const float fragmentDamage = damage * (1 + UserConfig::Instance->furryDamagePer);
-  BulletController& fragment = *ArmoryController::Instance->LaunchBullet(
-      weapon, Owner().Position(), Yaw(yaw) * Owner().Rotation(), fragmentDamage, bulletColorIndex);
+  BulletController& fragment =
+      *weapon->CreateBullet(Owner().Position(), Yaw(yaw) * Owner().Rotation(), fragmentDamage, bulletColorIndex);
   fragment.furryCount = furryCount;
   fragment.piercingCount = std::max(piercingCount, 0);
   fragment.ignoreEnemy = &source;

@@ -12,7 +12,7 @@ TankWeaponController& MainGun() { return *TankController::Instance->TankWeapon; 
 
 bool IsFighting() { return MainGun().IsFireEnabled; }
 
-float AbilityDamage(float multiply) { return MainGun().Damage * MainGun().GetAttackUpPercent() * multiply; }
+float AbilityDamage(float multiply) { return MainGun().GetAbilityDamage(multiply); }
 
 float DroneDamageFactor() { return 1 + UserConfig::Instance->GetTalentFraction(TalentType::ReinforceDrone); }
 

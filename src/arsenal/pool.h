@@ -7,6 +7,9 @@
 
 namespace brakkon {
 
+// Where what is made ahead waits, far outside the arena.
+inline constexpr Vec3 kReservePosition{100, 0, 0};
+
 // Objects made ahead from one template and lent out, the longest-parked first. T is their controller.
 template <class T>
 class Pool {
@@ -38,10 +41,8 @@ class Pool {
   const std::vector<T*>& InUse() const { return inUse_; }
 
  private:
-  static constexpr Vec3 kParkPosition{100, 0, 0};
-
   void ParkNew() {
-    Object& object = Instantiate(prefab_, {.parent = parent_, .position = kParkPosition});
+    Object& object = Instantiate(prefab_, {.parent = parent_, .position = kReservePosition});
     object.SetActive(false);
     parked_.push_back(object.Get<T>());
   }

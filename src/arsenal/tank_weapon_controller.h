@@ -18,8 +18,6 @@ class TankWeaponController : public Component {
  public:
   // The aim marker.
   Object* attackDirImage = nullptr;
-  // Parent of the projectiles that a tank type brings along.
-  Object* bulletAnchor = nullptr;
   AudioSource* fireSfx = nullptr;
 
   float Damage = 0;
@@ -43,6 +41,8 @@ class TankWeaponController : public Component {
   void FireEnd();
   BulletController* CreateBullet(Vec3 pos, Quat rot, float realDamage, int colorIndex);
   float GetAttackUpPercent() const { return 1 + attackUpPer; }
+  // The gun's damage with its AttackUp bonus, times an ability's multiplier.
+  float GetAbilityDamage(float multiply) const { return Damage * GetAttackUpPercent() * multiply; }
 
   void SetAttackUp(bool isOn);
   void SetAttackSpeedUp(bool isOn);

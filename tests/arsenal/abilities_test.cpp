@@ -172,6 +172,23 @@ TEST_F(AbilitiesTest, LightningOrbsStunWithoutDamageUntilAllAreSpent) {
   EXPECT_THAT(target.hits, IsEmpty());
 }
 
+TEST(SlowMachineTest, TheBouncingBladeCutsOnceOnArrival) {
+  HeadlessOptions options = Saved(RecordAt(1));
+  options.frameTime = 1 / 20.0f;
+  HeadlessGame game(options);
+  Player player(game);
+  FiringRange range(game, player);
+  UserConfig::Instance->bouncingShurikenBouncingCount = 2;
+  // A frame's stride takes the blade from outside either cube to its very middle.
+  TargetCube& east = range.AddTarget({6.22f, 0, 0});
+  TargetCube& west = range.AddTarget({-6.22f, 0, 0});
+  range.Grant({BouncingShuriken});
+  range.Shoot();
+  game.Run(2);
+  EXPECT_THAT(east.hits, SizeIs(1));
+  EXPECT_THAT(west.hits, SizeIs(1));
+}
+
 TEST(EndOfRunTest, NothingOfAnyAbilityRemainsAndTheNextRunStartsClean) {
   HeadlessGame game(Saved(RecordAt(1)));
   Player player(game);

@@ -229,6 +229,23 @@ TEST(TrailTest, FireCatchesSmallCubesOnlyAndIceAnyWhileTheTrailLasts) {
   EXPECT_FALSE(late.crowdControlMgr->GetIsFrozen());
 }
 
+TEST(EscortTest, ItsPodOpensWithASalvoAndItsIciclesKeepTheBeamsPace) {
+  UserData record = RecordWith(TankType::Destroyer, TankType::MammothMk2);
+  record.secondSubTankIndex = ToIndex(TankType::Frost);
+  auto [game, player, range, tank, config] = Range(record);
+  config.swarmMissileDamageMultiply = 3;
+  config.icicleDamageMultiply = 5;
+  config.icicleRequiredAttackCount = 1;
+  TargetCube& target = range.AddTarget(kAhead, {.tier = 3});
+  const auto hitsOf = [&target](float multiply) { return std::ranges::count(target.hits, kDamage * multiply); };
+
+  game.Run((config.swarmMissileRequiredAttackCount - 1) * config.attackSpeed);
+  EXPECT_GT(hitsOf(3), 0);
+  EXPECT_EQ(hitsOf(5), 0);
+  game.Run((config.laserRequiredAttackCount - config.swarmMissileRequiredAttackCount + 4) * config.attackSpeed);
+  EXPECT_EQ(hitsOf(5), 1);
+}
+
 TEST(EscortTest, FollowsTheTankAndShootsAtWhatIsNearestToIt) {
   auto [game, player, range, tank, config] = Range(RecordWith(TankType::Destroyer, TankType::Destroyer));
   Object& escort = tank.firstSubTank->Owner();

@@ -10,12 +10,18 @@
 #include "platform/graphics/particle_system.h"
 
 namespace brakkon {
+namespace {
+
+// This near to an enemy's middle, the trigger has met it already.
+constexpr float kDeepInside = 0.5f;
+
+}  // namespace
 
 void BouncingShurikenController::SetShuriken(TankWeaponController* weapon) {
   Owner().SetPosition(TankController::Instance->CurrentPosition);
   Owner().SetActive(true);
   trailFx->Play();
-  damage = weapon->Damage * weapon->GetAttackUpPercent() * UserConfig::Instance->bouncingShurikenDamageMultiply;
+  damage = weapon->GetAbilityDamage(UserConfig::Instance->bouncingShurikenDamageMultiply);
   currentBouncingCount = 0;
   target = RandomEnemy();
 }
@@ -38,7 +44,7 @@ void BouncingShurikenController::Update() {
   const float stride = moveSpeed * Time::Delta();
   Owner().Translate(Normalize(toTarget) * std::min(stride, Length(toTarget)));
   // A target that it was touching already when it chose it never enters the trigger, and would hold it for ever.
-  if (Length(toTarget) < stride && target->IsEnabled) OnCollision(*target);
+  if (Length(toTarget) < std::min(stride, kDeepInside) && target->IsEnabled) OnCollision(*target);
 }
 
 void BouncingShurikenController::OnTriggerEnter(Collider& other) {

@@ -1,6 +1,8 @@
 #include "arsenal/abilities/drone_controller.h"
 
+#include "arsenal/damage.h"
 #include "arsenal/tank_controller.h"
+#include "arsenal/tank_weapon_controller.h"
 #include "battle/enemy_controller.h"
 #include "data/user_config.h"
 
@@ -11,6 +13,16 @@ constexpr float kOrbitDegreesPerSecond = 180;
 constexpr float kTankOrbitRadius = 2.5f;
 
 }  // namespace
+
+void DroneController::Deploy(TankWeaponController& gun, float multiply, Vec3 offset) {
+  weapon = &gun;
+  damage = DroneDamageFactor() * gun.Damage * multiply;
+  Owner().SetPosition(TankController::Instance->CurrentPosition + offset);
+  Owner().SetActive(true);
+}
+
+// An AttackUp that is picked after the drone counts too.
+float DroneController::ShotDamage() const { return damage * weapon->GetAttackUpPercent(); }
 
 void DroneController::SetDisableDrone() {
   Owner().SetActive(false);

@@ -5,6 +5,7 @@
 namespace brakkon {
 
 class EnemyController;
+class TankWeaponController;
 
 // What the three kinds of drone share: a chase that slows near its goal, and a gun that AttackSpeedUp quickens.
 // A drone is at work for as long as its object is active.
@@ -14,6 +15,10 @@ class DroneController : public Component {
 
  protected:
   static constexpr float kChaseRate = 3;
+
+  // Sets it to work from `offset` beside the tank, with that share of the gun's damage.
+  void Deploy(TankWeaponController& gun, float multiply, Vec3 offset = kZero);
+  float ShotDamage() const;
 
   void Face(Vec3 point);
   void Approach(Vec3 goal, float rate);
@@ -25,11 +30,12 @@ class DroneController : public Component {
   bool TakeShot(float attackCoolTime);
   bool HasOpenTarget() const;
 
+  TankWeaponController* weapon = nullptr;
   EnemyController* target = nullptr;
-  float damage = 0;
   float currentAttackCoolTime = 0;
 
  private:
+  float damage = 0;
   float angle = 0;
 };
 

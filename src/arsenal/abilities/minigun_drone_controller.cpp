@@ -4,7 +4,6 @@
 
 #include "arsenal/countdown.h"
 #include "arsenal/damage.h"
-#include "arsenal/tank_controller.h"
 #include "arsenal/tank_weapon_controller.h"
 #include "battle/enemy_manager.h"
 #include "data/user_config.h"
@@ -22,10 +21,7 @@ constexpr float kTrailingDistance = 0.2f;
 }  // namespace
 
 void MinigunDroneController::SetDrone(TankWeaponController* gun) {
-  weapon = gun;
-  damage = weapon->Damage * UserConfig::Instance->minigunDroneDamageMultiply;
-  Owner().SetPosition(TankController::Instance->CurrentPosition);
-  Owner().SetActive(true);
+  Deploy(*gun, UserConfig::Instance->minigunDroneDamageMultiply);
 }
 
 void MinigunDroneController::Update() {
@@ -61,7 +57,7 @@ void MinigunDroneController::Attack() {
 void MinigunDroneController::FireWeapon(Vec3 dir) {
   fireFx->Play();
   fireSfx->PlayOneShot();
-  Strike(*target, DroneDamageFactor() * damage * weapon->GetAttackUpPercent(), dir);
+  Strike(*target, ShotDamage(), dir);
 }
 
 void MinigunDroneController::FireEnd() { fireFx->Stop(); }

@@ -6,7 +6,6 @@ namespace brakkon {
 
 class AudioSource;
 class ParticleSystem;
-class TankWeaponController;
 
 // Hunts one enemy at a time and hoses it from close by. With nothing to hunt it circles the tank.
 class MinigunDroneController : public DroneController {
@@ -14,7 +13,7 @@ class MinigunDroneController : public DroneController {
   ParticleSystem* fireFx = nullptr;
   AudioSource* fireSfx = nullptr;
 
-  void SetDrone(TankWeaponController* weapon);
+  void SetDrone(TankWeaponController* gun);
 
   void Update() override;
 
@@ -23,8 +22,6 @@ class MinigunDroneController : public DroneController {
   void Attack();
   void FireWeapon(Vec3 dir);
   void FireEnd();
-
-  TankWeaponController* weapon = nullptr;
 };
 
 }  // namespace brakkon

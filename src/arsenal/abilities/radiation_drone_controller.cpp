@@ -2,8 +2,6 @@
 
 #include "arsenal/bullet_controller.h"
 #include "arsenal/countdown.h"
-#include "arsenal/damage.h"
-#include "arsenal/tank_controller.h"
 #include "arsenal/tank_weapon_controller.h"
 #include "data/user_config.h"
 #include "platform/audio/audio_source.h"
@@ -17,10 +15,7 @@ constexpr Vec3 kMuzzleOffset{0, 1, 0};
 }  // namespace
 
 void RadiationDroneController::SetDrone(TankWeaponController* gun) {
-  weapon = gun;
-  damage = weapon->Damage * UserConfig::Instance->radiationDroneDamageMultiply;
-  Owner().SetPosition(TankController::Instance->CurrentPosition);
-  Owner().SetActive(true);
+  Deploy(*gun, UserConfig::Instance->radiationDroneDamageMultiply);
 }
 
 void RadiationDroneController::Update() {
@@ -30,9 +25,8 @@ void RadiationDroneController::Update() {
 }
 
 void RadiationDroneController::FireWeapon() {
-  const float bulletDamage = DroneDamageFactor() * damage * weapon->GetAttackUpPercent();
   for (const Object* barrel : barrelTransform) {
-    weapon->CreateBullet(Owner().Position() + kMuzzleOffset, barrel->Rotation(), bulletDamage,
+    weapon->CreateBullet(Owner().Position() + kMuzzleOffset, barrel->Rotation(), ShotDamage(),
                          BulletController::kRadiationColor);
   }
   fireSfx->Play();

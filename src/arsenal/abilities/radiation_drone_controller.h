@@ -7,7 +7,6 @@
 namespace brakkon {
 
 class AudioSource;
-class TankWeaponController;
 
 // Circles the tank and sprays plain bullets from all its barrels to a steady beat.
 class RadiationDroneController : public DroneController {
@@ -15,14 +14,12 @@ class RadiationDroneController : public DroneController {
   std::vector<Object*> barrelTransform;
   AudioSource* fireSfx = nullptr;
 
-  void SetDrone(TankWeaponController* weapon);
+  void SetDrone(TankWeaponController* gun);
 
   void Update() override;
 
  private:
   void FireWeapon();
-
-  TankWeaponController* weapon = nullptr;
 };
 
 }  // namespace brakkon

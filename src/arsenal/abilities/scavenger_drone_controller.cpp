@@ -2,8 +2,6 @@
 
 #include "arsenal/countdown.h"
 #include "arsenal/damage.h"
-#include "arsenal/tank_controller.h"
-#include "arsenal/tank_weapon_controller.h"
 #include "arsenal/targeting.h"
 #include "arsenal/weapons/laser_tank_weapon_controller.h"
 #include "battle/enemy_manager.h"
@@ -32,10 +30,8 @@ void ScavengerDroneController::Awake() {
 void ScavengerDroneController::SetDrone(Object& commandShip) {
   const UserConfig& config = *UserConfig::Instance;
   commandShipTransform = &commandShip;
-  damage = DroneDamageFactor() * MainGun().Damage * config.scavengerDroneDamageMultiply;
   currentBulletCount = config.scavengerDroneMagazine;
-  Owner().SetPosition(TankController::Instance->CurrentPosition + kHangarOffset);
-  Owner().SetActive(true);
+  Deploy(MainGun(), config.scavengerDroneDamageMultiply, kHangarOffset);
 }
 
 void ScavengerDroneController::Update() {
@@ -80,7 +76,7 @@ void ScavengerDroneController::Attack() {
 void ScavengerDroneController::FireWeapon(Vec3 dir) {
   fireFx->Play();
   if (laserWeapon) laserWeapon->PlayScavengerDroneSfx();
-  Strike(*target, damage * MainGun().GetAttackUpPercent(), dir);
+  Strike(*target, ShotDamage(), dir);
   --currentBulletCount;
 }
 

@@ -20,7 +20,7 @@ void ShurikenController::SetShuriken(TankWeaponController* weapon, Vec3 pos, Vec
   Owner().SetPosition(pos);
   shurikenObj->SetActive(true);
   trailFx->Play();
-  damage = weapon->Damage * weapon->GetAttackUpPercent() * UserConfig::Instance->shurikenDamageMultiply;
+  damage = weapon->GetAbilityDamage(UserConfig::Instance->shurikenDamageMultiply);
   isEnabled = true;
   direction = dir;
   bouncingCount = UserConfig::shurikenBouncingCount;

@@ -18,8 +18,4 @@ void SubTankStrikeController::Launch() {
   }
 }
 
-void SubTankStrikeController::Disarm() {
-  if (ability == AbilityType::Icicle) ArmoryController::Instance->subIcicleAbility->ClearAllIcicle();
-}
-
 }  // namespace brakkon

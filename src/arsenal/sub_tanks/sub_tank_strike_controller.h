@@ -11,8 +11,6 @@ class SubTankStrikeController : public SpecialWeapon {
   // FlameNova or Icicle.
   AbilityType ability = AbilityType::FlameNova;
 
-  void Disarm() override;
-
  private:
   int RequiredAttackCount() const override;
   void Launch() override;

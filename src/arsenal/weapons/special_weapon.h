@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arsenal/pool.h"
 #include "arsenal/shot_counter.h"
 #include "platform/core/component.h"
 
@@ -17,7 +18,7 @@ class SpecialWeapon : public Component {
 
   // At the start of a run or a preview.
   virtual void Arm() { counter.shotsLeft = RequiredAttackCount(); }
-  // At the end of one. Nothing that it has launched outlasts this.
+  // At the end of one. Its projectiles do not outlast this.
   virtual void Disarm() {}
   // The carrier has touched an enemy.
   virtual void OnContact() {}
@@ -37,12 +38,10 @@ class SpecialWeapon : public Component {
   // Makes a projectile and parks it out of sight. T is its controller.
   template <class T>
   T* CreateProjectile(const Prefab& prefab) const {
-    return Instantiate(prefab, {.parent = bulletAnchor, .position = kParkPosition}).Get<T>();
+    return Instantiate(prefab, {.parent = bulletAnchor, .position = kReservePosition}).Get<T>();
   }
 
  private:
-  static constexpr Vec3 kParkPosition{100, 0, 0};
-
   ShotCounter counter;
 };
 

@@ -3,6 +3,7 @@
 #include "arsenal/abilities/minigun_drone_controller.h"
 #include "arsenal/abilities/radiation_drone_controller.h"
 #include "arsenal/abilities/scavenger_drone_controller.h"
+#include "platform/core/animator.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
@@ -77,7 +78,7 @@ MinigunDroneController& BuildMinigunDrone(Object& parent) {
     const Mesh& propeller = SharedMesh("Propeller", ShapePropeller);
     AddModel(airframe, "Propeller", propeller, {.castsShadow = false}, {side * 0.58f, 0.06f, 0})
         .Owner()
-        .Add<Rotor>(side * 1500);
+        .Add<Spinner>(kUp * (side * 1500));
   }
   drone.fireFx = &AddNoseGun(airframe, gear::kGunfire);
   drone.fireSfx = &AddSound(object, sound::kDroneShot);

@@ -6,17 +6,6 @@ namespace brakkon {
 
 // Small motions that give the gear life and that no rule depends on.
 
-// Turns its object about its own up axis.
-class Rotor : public Component {
- public:
-  explicit Rotor(float degreesPerSecond) : speed(degreesPerSecond) {}
-
-  void Update() override { Owner().Rotate(kUp * (speed * Time::Delta())); }
-
- private:
-  float speed;
-};
-
 // Lets its object spring up to full size each time it appears.
 class SpringIn : public Component {
  public:

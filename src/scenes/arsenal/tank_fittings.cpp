@@ -3,6 +3,7 @@
 #include "arsenal/abilities/lightning_shield_controller.h"
 #include "arsenal/abilities/shield_controller.h"
 #include "arsenal/tank_buff_controller.h"
+#include "platform/core/animator.h"
 #include "platform/graphics/mesh_builder.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
@@ -36,7 +37,7 @@ ShieldController& BuildShield(Object& parent) {
   shield.shieldObj =
       &AddModel(object, "Bubble", SharedMesh("ShieldBubble", ShapeBubble), {.shading = Shading::Additive}).Owner();
   shield.shieldObj->Add<SpringIn>();
-  shield.shieldObj->Add<Rotor>(40);
+  shield.shieldObj->Add<Spinner>(kUp * 40.0f);
   shield.raiseSfx = &AddSound(object, sound::kShieldUp);
   shield.breakSfx = &AddSound(object, sound::kShieldBreak);
 

@@ -60,8 +60,6 @@ class TankRig {
     return special;
   }
 
-  Object& BulletAnchor();
-
   const TankDesign& design;
   const bool isEscort;
   // Unscaled, on the floor.
@@ -74,6 +72,7 @@ class TankRig {
 
  private:
   void AddRunningGear();
+  Object& BulletAnchor();
 
   Object* stillAnchor = nullptr;
   Object* carriedAnchor = nullptr;

@@ -71,7 +71,6 @@ TankController& BuildTank(const TankDesign& design, TankBuffController& buff) {
                  &rig.AddMuzzle(90, kAuxiliaryReach)};
   gun.loadout = rig.loadout;
   gun.attackDirImage = &BuildAimMarker(rig.turret);
-  gun.bulletAnchor = &rig.BulletAnchor();
   gun.fireSfx = &AddSound(model, design.shot);
   return tank;
 }
