@@ -33,6 +33,13 @@ foreach(tool playtest benchmarks)
 endforeach()
 target_link_libraries(benchmarks PRIVATE benchmark::benchmark)
 
+# The benchmarks' yardstick. It loads none of the game's other libraries.
+pkg_check_modules(BARE_WINDOW REQUIRED IMPORTED_TARGET sdl2 glesv2)
+add_executable(bare_window tools/bare_window/main.cpp)
+target_include_directories(bare_window PRIVATE tools)
+target_link_libraries(bare_window PRIVATE PkgConfig::BARE_WINDOW)
+add_dependencies(benchmarks bare_window)
+
 add_test(NAME Playtest.TheSameSeedGivesTheSameCampaign
          COMMAND bash -c [[first=$("$0" campaign --stages 3) && second=$("$0" campaign --stages 3) &&
                            echo "$first" && [ "$first" = "$second" ] ]] $<TARGET_FILE:playtest>)

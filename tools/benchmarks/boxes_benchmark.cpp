@@ -30,15 +30,18 @@ class Counter : public Component {
 void BuildBoxes(int count) {
   NewObject("Camera").Add<Camera>().Owner().SetPose({0, 26, -17}, Euler(58, 0, 0));
   NewObject("Sun").Add<DirectionalLight>().Owner().SetRotation(Euler(55, 65, 0));
-  NewObject("Floor").Add<MeshRenderer>(SharedMesh("Floor", [](MeshBuilder& b) { b.Plane({80, 60}); }),
+  NewObject("Floor").Add<MeshRenderer>(SharedMesh("Floor",
+                                                  [](MeshBuilder& b) {
+                                                    b.Plane({80, 60});
+                                                  }),
                                        Material{.color = Hex(0x46557a), .receivesShadow = true});
   const Mesh& cube = SharedMesh("Cube", [](MeshBuilder& b) { b.Box(kOne, {.at = {0, 0.5f, 0}, .bevel = 0.07f}); });
   for (int i = 0; i < count; ++i) {
     Object& spot = NewObject("Spot");
     spot.SetPose({Random().Range(-17.0f, 17.0f), 0, Random().Range(-10.0f, 14.0f)}, Yaw(Random().Range(0.0f, 360.0f)));
     spot.Add<Spinner>(kUp * 90.0f);
-    Object& box = AddModel(spot, "Box", cube, {.color = Lerp(Hex(0x18a8ff), Hex(0xff1030), Random().Value())}, kRight)
-                      .Owner();
+    Object& box =
+        AddModel(spot, "Box", cube, {.color = Lerp(Hex(0x18a8ff), Hex(0xff1030), Random().Value())}, kRight).Owner();
     if (i % kBoxesPerLabel != 0) continue;
     WorldText& label = box.AddChild("Label", kUp).Add<WorldText>();
     label.size = 0.6f;
@@ -57,7 +60,13 @@ void DrawBoxes(benchmark::State& state) {
     glFinish();
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  MeasureFrames(state, frame);
+  std::vector<double> times;
+  for (auto _ : state) {
+    const double start = Now();
+    frame();
+    times.push_back(Now() - start);
+  }
+  ReportFrameTimes(state, times);
   state.counters["draw_calls"] = renderer.DrawCalls();
 }
 

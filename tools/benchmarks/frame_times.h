@@ -3,23 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
+
+#include "benchmarks/gauges.h"
 
 namespace brakkon {
 
-// Runs `frame` once for each iteration, and reports the median and the 99th percentile of its time.
-template <class Frame>
-void MeasureFrames(benchmark::State& state, Frame frame) {
-  std::vector<double> times;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    frame();
-    times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::ranges::sort(times);
-  state.counters["median_ms"] = times[times.size() / 2];
-  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+inline double Percentile(std::vector<double> values, size_t percent) {
+  std::ranges::sort(values);
+  return values.at(std::min(values.size() * percent / 100, values.size() - 1));
 }
+
+inline void ReportFrameTimes(benchmark::State& state, const std::vector<double>& milliseconds) {
+  state.counters["median_ms"] = Percentile(milliseconds, 50);
+  state.counters["p99_ms"] = Percentile(milliseconds, 99);
+  state.counters["worst_ms"] = Percentile(milliseconds, 100);
+}
+
+// For a benchmark that goes through its story once and speaks through its counters.
+inline void Once(benchmark::internal::Benchmark* story) { story->Iterations(1)->Unit(benchmark::kSecond); }
 
 }  // namespace brakkon
