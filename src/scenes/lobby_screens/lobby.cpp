@@ -89,7 +89,7 @@ MainUIController::SubTankSlot AddEscortSlot(Host host, const std::string& ordina
   return {
       .addButton = add,
       .changeButton = AddButton(
-          host, ordinal + "SubTankChangeButton", {{x, -62}, {148, 52}},
+          host, ordinal + "SubTankChangeButton", {{x, -74}, {148, 52}},
           {.color = ButtonColor::Panel, .icon = "ui/sub_tank", .key = "Lobby_escort", .textSize = text_size::kSmall})};
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kArena{InGameManager::kMapWidth, InGameManager::kMapHeight};
 constexpr float kTile = 3;
-constexpr float kJoint = 0.05f;
+constexpr float kJoint = 0.065f;
 constexpr Vec3 kWallBlock{2.92f, 1, 1.2f};
 // Everything is inside the haze by here.
 constexpr float kHorizon = 90;
@@ -20,18 +20,27 @@ constexpr Vec2 kSceneryReach{38, 30};
 constexpr float kScenerySpacing = 4.4f;
 constexpr float kSceneryGap = 3.6f;
 
+// The tile fades into the joint's colour at its rim. A joint with edges of its own would flicker in the distance.
+void ShapeTile(MeshBuilder& b, Vec2 centre, Color face, Color joint) {
+  constexpr std::array kCorners{Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)};
+  const auto outer = [&](int corner) { return centre + kCorners[corner % 4] * (kTile / 2); };
+  const auto inner = [&](int corner) { return centre + kCorners[corner % 4] * (kTile / 2 - kJoint); };
+  const auto shapes = [&] {
+    b.Polygon({inner(0), inner(1), inner(2), inner(3)});
+    for (int side = 0; side < 4; ++side) b.Polygon({outer(side), outer(side + 1), inner(side + 1), inner(side)});
+  };
+  b.Adjust(shapes, [&](MeshVertex& vertex) {
+    vertex.color = std::abs(vertex.position.x - centre.x) < kTile / 2 ? face : joint;
+  });
+}
+
 // The pieces lie side by side, never on top of each other: without a graphics card every covered pixel costs time.
 void ShapeFloor(MeshBuilder& b, const Landscape& landscape) {
-  const Color joint = landscape.otherFloor.Shaded(0.86f);
   const glm::ivec2 tiles = kArena * 2.0f / kTile;
   for (int column = 0; column < tiles.x; ++column) {
-    const float x = (column + 0.5f) * kTile - kArena.x;
-    b.Plane({kJoint, kArena.y * 2}, {.at = {x + kTile / 2, 0, 0}, .color = joint});
     for (int row = 0; row < tiles.y; ++row) {
-      const float z = (row + 0.5f) * kTile - kArena.y;
-      b.Plane(Vec2(kTile - kJoint),
-              {.at = {x, 0, z}, .color = (column + row) % 2 ? landscape.floor : landscape.otherFloor});
-      b.Plane({kTile - kJoint, kJoint}, {.at = {x, 0, z + kTile / 2}, .color = joint});
+      const Color face = (column + row) % 2 ? landscape.floor : landscape.otherFloor;
+      ShapeTile(b, (Vec2(column, row) + 0.5f) * kTile - kArena, face, landscape.otherFloor.Shaded(0.87f));
     }
   }
   // The pad on which every wave begins.
