@@ -75,8 +75,8 @@ void GDPR_UIController::AppLaunchOpenBackButtonEvent() { Engine::Current().Quit(
 void GDPR_UIController::AskToRefuse() {
   PopupUIController::Instance->SetOnUI("Popup_GDPR_N_title", "Popup_GDPR_N_txt", "Button_Yes", [this] { Refuse(); })
       .SetNegativeButton("Button_No")
-      .SetPositiveButtonText("YES")
-      .SetNegativeButtonText("NO");
+      .SetPositiveButtonText(Localized("Consent_yes"))
+      .SetNegativeButtonText(Localized("Consent_no"));
 }
 
 void GDPR_UIController::Refuse() {

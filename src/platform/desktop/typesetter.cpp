@@ -101,14 +101,16 @@ Typesetter::~Typesetter() {
 }
 
 const TextLayout& Typesetter::Layout(std::string_view text, const TextStyle& style, Vec2 box) {
-  Entry& entry = Find(text);
+  Entry& entry = Find(text, style.language.empty() ? language_ : style.language);
   const Limits limits{box, style.size, style.wrap, style.shrinkToFit};
   if (std::exchange(entry.limits, limits) != limits) Fit(entry);
   return entry.layout;
 }
 
 Vec2 Typesetter::Measure(std::string_view text, const TextStyle& style, float width) {
-  const TextLayout& layout = Layout(text, {.size = style.size, .wrap = style.wrap, .shrinkToFit = false}, {width, 0});
+  TextStyle fullSize = style;
+  fullSize.shrinkToFit = false;
+  const TextLayout& layout = Layout(text, fullSize, {width, 0});
   return Vec2(layout.WidestLine(), layout.lines.size() * TextStyle::kLineHeight) * style.size;
 }
 
@@ -124,14 +126,13 @@ bool Typesetter::HasGlyphs(std::string_view text) {
 void Typesetter::SetLanguage(std::string_view tag) {
   if (language_ == tag) return;
   language_ = tag;
-  fonts_.SetLanguage(tag);
   ubrk_close(std::exchange(breaker_, nullptr));
   recent_.clear();
   older_.clear();
 }
 
-Typesetter::Entry& Typesetter::Find(std::string_view text) {
-  std::string key(text);
+Typesetter::Entry& Typesetter::Find(std::string_view text, std::string_view language) {
+  std::string key = std::string(language).append(" ").append(text);
   if (const auto found = recent_.find(key); found != recent_.end()) return found->second;
   Cache::node_type known = older_.extract(key);
   if (recent_.size() >= kRecentTexts) older_ = std::exchange(recent_, {});
@@ -139,11 +140,13 @@ Typesetter::Entry& Typesetter::Find(std::string_view text) {
 
   Entry& entry = recent_[std::move(key)];
   entry.text = ToUtf16(text);
+  entry.language = language;
   Shape(entry);
   return entry;
 }
 
 void Typesetter::Shape(Entry& entry) {
+  fonts_.SetLanguage(entry.language);
   Font* runFont = nullptr;
   int runBegin = 0;
   for (int next = 0; next < std::ssize(entry.text);) {
@@ -167,7 +170,7 @@ void Typesetter::ShapeRun(Entry& entry, Font* font, int begin, int end) {
   hb_buffer_add_utf16(buffer_, reinterpret_cast<const uint16_t*>(entry.text.data()), entry.text.size(), begin,
                       end - begin);
   hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
-  hb_buffer_set_language(buffer_, hb_language_from_string(language_.c_str(), -1));
+  hb_buffer_set_language(buffer_, hb_language_from_string(entry.language.c_str(), -1));
   hb_buffer_guess_segment_properties(buffer_);
   hb_shape(font->Shaper(), buffer_, nullptr, 0);
 

@@ -68,6 +68,7 @@ class Typesetter : public TextMeasurer {
 
   struct Entry {
     std::u16string text;
+    std::string language;
     TextLayout layout;
     Limits limits;
     bool knowsBreaks = false;
@@ -75,7 +76,7 @@ class Typesetter : public TextMeasurer {
 
   using Cache = std::unordered_map<std::string, Entry>;
 
-  Entry& Find(std::string_view text);
+  Entry& Find(std::string_view text, std::string_view language);
   void Shape(Entry& entry);
   void ShapeRun(Entry& entry, Font* font, int begin, int end);
   void MarkBreaks(Entry& entry);

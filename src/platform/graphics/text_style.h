@@ -25,6 +25,9 @@ struct TextStyle {
   bool wrap = false;
   // Makes the text smaller until it fits the box's width and, if it has several lines, its height.
   bool shrinkToFit = true;
+  // For a text that is not in the current language: a BCP 47 tag, which picks its regional font. Must outlive the
+  // style.
+  std::string_view language = {};
 };
 
 // What the game may ask of the fonts.

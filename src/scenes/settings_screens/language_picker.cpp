@@ -23,6 +23,7 @@ void BuildLanguagePicker() {
     const Vec2 place{(i % kColumns - 1.5f) * 252, 82 - i / kColumns * 94};
     const ButtonParts choice =
         AddButton(body, fmt::format("languageButton{}", i), {place, {236, 78}}, {.text = kOwnNames[i], .textSize = 26});
+    choice.label->style.language = languageCode[i];
     picker.languageButton[i] = {choice, &AddColorSwitch(choice, {ButtonColor::Yellow, ButtonColor::Navy}),
                                 choice.label};
   }

@@ -23,6 +23,7 @@ void MainUIController::Start() {
   bonusButtonFx->Play();
   Tween(adGiftNotiImage->Owner()).Scale(Vec3(1.1f), {.duration = 0.5f, .pingPong = true});
   RefreshFromRecord();
+  LocalizationParsingManager::Instance->AddOnChange({this, &MainUIController::OnLanguageChange});
   RunStartUpPopups();
 
   const bool isIPhone = Outside().device->Kind() == PlatformKind::IPhone;
@@ -58,6 +59,12 @@ void MainUIController::RefreshFromRecord() {
   RefreshSubTankUI();
   RefreshTechnologyNotiUI();
   RefreshUpgradeButtonUI();
+}
+
+void MainUIController::OnLanguageChange() {
+  SetStageUI(UserData::Instance->currentStage);
+  RefreshUpgradeButtonUI();
+  RefreshBoostLabel();
 }
 
 void MainUIController::SetStageUI(int stageIndex) { stageText->text = Localized("Stage_title", stageIndex); }

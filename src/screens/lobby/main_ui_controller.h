@@ -91,6 +91,7 @@ class MainUIController : public Screen<MainUIController> {
   void Celebrate(UpgradeType type);
   void ExpireFreeUpgrade();
   void RefreshBoostLabel();
+  void OnLanguageChange();
   void StartRun(const Action& start);
 
   UpgradeType freeUpgradeType = UpgradeType::None;

@@ -25,8 +25,10 @@ TEST(Typesetter, TheLanguagePicksTheRegionalForm) {
   Typesetter typesetter;
   std::set<unsigned> forms;
   for (const char* tag : {"ja", "zh-Hans", "zh-Hant"}) {
+    const unsigned inAnotherLanguage = typesetter.Layout("骨", {.language = tag}, {}).glyphs.at(0).index;
     typesetter.SetLanguage(tag);
-    forms.insert(typesetter.Layout("骨", {}, {}).glyphs.at(0).index);
+    EXPECT_EQ(typesetter.Layout("骨", {}, {}).glyphs.at(0).index, inAnotherLanguage) << tag;
+    forms.insert(inAnotherLanguage);
   }
   EXPECT_EQ(forms.size(), 3u);
 }
