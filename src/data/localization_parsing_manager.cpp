@@ -50,11 +50,8 @@ void LocalizationParsingManager::Awake() {
 }
 
 void LocalizationParsingManager::ParsingXmlLocalizationFile() {
-  const Resources& resources = *Outside().resources;
-  std::string path = ResourcePath(currentLanguage);
-  if (!resources.Exists(path)) path = ResourcePath(LanguageType::English);
-
-  const XmlElement root = ParseXml(resources.ReadText(path), path);
+  const std::string path = ResourcePath(currentLanguage);
+  const XmlElement root = ParseXml(Outside().resources->ReadText(path), path);
   if (root.children.empty()) throw std::runtime_error(fmt::format("{}: <{}> holds no texts", path, root.name));
   SetTextLanguage(languageCode[currentLanguage]);
   localXmlDic.clear();
