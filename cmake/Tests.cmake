@@ -22,7 +22,7 @@ add_dependencies(brakkon_tests brakkon)
 # Tests find their fixtures beside the executable, as the game does its resources.
 file(CREATE_LINK "${PROJECT_SOURCE_DIR}/tests/fixtures" "${PROJECT_BINARY_DIR}/fixtures" SYMBOLIC)
 include(GoogleTest)
-gtest_discover_tests(brakkon_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(brakkon_tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 
 foreach(tool playtest benchmarks)
   brakkon_sources(tool_sources tools/${tool})
