@@ -49,8 +49,8 @@ void OfflineGoldUIController::SetOnUI(int seconds, Action closeCallback) {
   earnedGold = UnlimitInt::Lerp(UnlimitInt::Zero, HoursOfIncome(UserConfig::offlineGoldMaxHour), share);
   goldText->text = Localized("Shop_Gold_amount", earnedGold.StrValue());
   timeGaugeFgImage->fillAmount = share;
-  timeText->text =
-      fmt::format("{}/{}MIN", seconds / DateTime::kSecondsPerMinute, kLongestAbsence / DateTime::kSecondsPerMinute);
+  timeText->text = Localized("Offline_minutes", fmt::format("{}/{}", seconds / DateTime::kSecondsPerMinute,
+                                                            kLongestAbsence / DateTime::kSecondsPerMinute));
 
   UserData::Instance->unlimitGold += earnedGold;
   // In the same flush as the gold, so that not even a crash pays this absence again.
