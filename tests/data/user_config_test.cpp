@@ -76,6 +76,9 @@ TEST_F(UserConfigTest, TheShippedBalanceStaysFiniteAndNoTalentIsEmpty) {
   EXPECT_TRUE(std::isfinite(config.GetHourGold(24, 5000).number));
   EXPECT_TRUE(std::isfinite(config.GetLevelUpCost(UpgradeType::Gold, 5000).number));
   EXPECT_LT(config.attackSpeedUpPer + config.frenzyAttackSpeedUpPer, 1);
+  const TalentType recharge = TalentType::ReinforceShield;
+  EXPECT_LT(config.GetTechnologyStat(recharge) * config.technologyMaxLevel[recharge],
+            std::min(config.shieldRegenTime, config.lightningShieldRegenTime));
   // A talent of one level has no value, and this one does nothing without it.
   EXPECT_GT(config.GetTechnologyStat(TalentType::ReinforceBuffSystem), 0);
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr double kReactionTime = 0.25;
 constexpr double kGlanceInterval = 0.125;
 constexpr size_t kEnemiesFollowed = 6;
+// While nothing is nearer than this, it shoots at the boss.
+constexpr float kThreateningGap = 3;
 constexpr float kSpeedMisjudgement = 0.25f;
 constexpr float kAimWobbleDegrees = 7;
 // The share of a moving target's travel by which it aims ahead, for each unit of distance.
@@ -60,6 +62,7 @@ FightBot::Glance FightBot::Look() {
   Glance glance{.time = Time::Elapsed()};
   for (const EnemyController* enemy : EnemyManager::Instance->EnemyList) {
     Sighting& seen = glance.enemies.emplace_back(enemy, Horizontal(enemy->Owner().Position()), kZero, enemy->EnemySize);
+    seen.isBoss = std::ranges::count(EnemyManager::Instance->enemyBoss, enemy) > 0;
     if (glances.empty()) continue;
     const Glance& last = glances.back();
     const auto before = std::ranges::find(last.enemies, seen.who, &Sighting::who);
@@ -80,7 +83,8 @@ std::vector<FightBot::Sighting> FightBot::Predict(const Glance& glance, Vec3 tan
   std::vector<Sighting> enemies = glance.enemies;
   std::ranges::stable_sort(enemies, {},
                            [&](const Sighting& enemy) { return Distance(enemy.position, tank) - enemy.size; });
-  enemies.resize(std::min(enemies.size(), kEnemiesFollowed));
+  const auto farther = enemies.begin() + std::min(enemies.size(), kEnemiesFollowed);
+  enemies.erase(std::remove_if(farther, enemies.end(), std::not_fn(&Sighting::isBoss)), enemies.end());
   for (Sighting& enemy : enemies) {
     enemy.velocity += Horizontal(random.OnUnitSphere()) * Length(enemy.velocity) * kSpeedMisjudgement;
     enemy.position += enemy.velocity * static_cast<float>(kReactionTime);
@@ -88,9 +92,16 @@ std::vector<FightBot::Sighting> FightBot::Predict(const Glance& glance, Vec3 tan
   return enemies;
 }
 
+const FightBot::Sighting& FightBot::Target(const std::vector<Sighting>& enemies, Vec3 tank) {
+  const Sighting& nearest = enemies.front();
+  const auto boss = std::ranges::find_if(enemies, &Sighting::isBoss);
+  const bool isThreatened = Distance(nearest.position, tank) - nearest.size < kThreateningGap;
+  return isThreatened || boss == enemies.end() ? nearest : *boss;
+}
+
 Vec3 FightBot::Aim(const std::vector<Sighting>& enemies, Vec3 tank) {
   if (enemies.empty()) return kZero;
-  const Sighting& target = enemies.front();
+  const Sighting& target = Target(enemies, tank);
   aimError = aimError * 0.6f + random.Range(-kAimWobbleDegrees, kAimWobbleDegrees);
   const Vec3 ahead = target.position + target.velocity * (Distance(target.position, tank) * kLeadPerUnit);
   const Vec3 aim = Yaw(aimError) * Normalize(ahead - tank);
@@ -119,8 +130,8 @@ Vec3 FightBot::Steer(const std::vector<Sighting>& enemies, const std::vector<Vol
     const Vec3 place = tank + heading * (speed * kLookAheads.front());
     if (gift.GetIsActive()) return total + Length(Horizontal(gift.Owner().Position() - place)) * 0.6f;
     if (enemies.empty()) return total + Length(heading);
-    return total +
-           std::max(0.0f, Distance(enemies.front().position, place) - enemies.front().size - kFightingDistance) * 0.25f;
+    const Sighting& target = Target(enemies, tank);
+    return total + std::max(0.0f, Distance(target.position, place) - target.size - kFightingDistance) * 0.25f;
   };
 
   Vec3 best = kZero;

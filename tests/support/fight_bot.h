@@ -14,8 +14,8 @@ struct Thumbs {
   Vec3 aim = kZero;
 };
 
-// Fights with a person's limits: it acts on what it saw a quarter of a second ago, follows only the nearest few
-// enemies, misjudges their speed, and aims with a wandering hand.
+// Fights with a person's limits: it acts on what it saw a quarter of a second ago, follows only the boss and the
+// nearest few enemies, misjudges their speed, and aims with a wandering hand.
 class FightBot {
  public:
   explicit FightBot(uint64_t seed) : random(seed) {}
@@ -33,6 +33,7 @@ class FightBot {
     Vec3 position;
     Vec3 velocity;
     float size = 0;
+    bool isBoss = false;
   };
 
   struct Glance {
@@ -43,6 +44,7 @@ class FightBot {
 
   Glance Look();
   std::vector<Sighting> Predict(const Glance& glance, Vec3 tank);
+  static const Sighting& Target(const std::vector<Sighting>& enemies, Vec3 tank);
   Vec3 Aim(const std::vector<Sighting>& enemies, Vec3 tank);
   Vec3 Steer(const std::vector<Sighting>& enemies, const std::vector<Volume>& beams, Vec3 tank) const;
 

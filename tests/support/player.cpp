@@ -97,6 +97,7 @@ std::vector<AbilityType> Player::Offers() {
 
 void Player::Pick() {
   WaitFor(kPick);
+  game.Run(readingTime);
   const std::vector<AbilityType> offers = Offers();
   size_t slot = random.Range(0, static_cast<int>(offers.size()));
   if (const auto favourite = std::ranges::find_first_of(favourites, offers); favourite != favourites.end()) {

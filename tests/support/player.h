@@ -65,6 +65,8 @@ class Player {
 
   // Taken whenever offered, the earlier first; otherwise the choice is at random.
   std::vector<AbilityType> favourites;
+  // The seconds that it spends over each pick.
+  double readingTime = 0;
   // Whether it takes what a run offers for a rewarded ad: the starter ability, the roulette and the revive.
   bool takesRewards = false;
   // A player who does not shoot only dodges.

@@ -19,10 +19,12 @@ constexpr int kMostAttempts = 12;
 // It plays for this long every day.
 constexpr double kSitting = DateTime::kSecondsPerHour;
 
-// What looks strong on the pick's cards. It likes a different half of them in every run, and else picks at random.
+// What looks strong on the pick's cards. It overlooks some of them in every run, and else picks at random.
 constexpr std::array kTempting{DoubleShot, MultiShot,    AttackUp,     AttackSpeedUp, Critical,       Shield,
                                Furry,      PiercingShot, MinigunDrone, FlameNova,     GuardianTurret, ThunderStorm};
+constexpr float kChanceToNotice = 0.7f;
 constexpr float kHpShareToHeal = 0.5f;
+constexpr double kReadingTime = 2;
 
 struct CampaignOptions {
   int seed = 1;
@@ -50,6 +52,7 @@ class Campaign {
         random(options.seed),
         buys(options.buys) {
     player.takesRewards = true;
+    player.readingTime = kReadingTime;
     if (options.usesKeys) player.UseKeys();
     player.GoToLobby();
     if (buys) errands.TakeFreeGems();
@@ -87,21 +90,22 @@ class Campaign {
 
  private:
   void PrepareRun() {
-    errands.RunAll();
     if (const double played = Time::RealElapsed() - dayStart; played > kSitting) {
       errands.ComeBackTomorrow(played);
       dayStart = Time::RealElapsed();
-      PlayChallenges();
-      errands.RunAll();
+      isTriedToday = {};
     }
+    errands.RunAll();
+    PlayChallenges();
   }
 
-  // One try at each.
   void PlayChallenges() {
     for (const ModeLevel level : {ModeLevel::Easy, ModeLevel::Normal, ModeLevel::Hard}) {
-      if (!errands.StartChallenge(level)) continue;
+      if (isTriedToday[level] || !errands.StartChallenge(level)) continue;
+      isTriedToday[level] = true;
       ++challengesPlayed;
       FinishRun();
+      errands.RunAll();
     }
   }
 
@@ -110,7 +114,8 @@ class Campaign {
     const double start = Time::RealElapsed();
     const double goldBefore = ToDouble(UserData::Instance->unlimitGold);
     std::vector<AbilityType> liked;
-    std::ranges::copy_if(kTempting, std::back_inserter(liked), [&](AbilityType) { return random.Chance(0.5f); });
+    std::ranges::copy_if(kTempting, std::back_inserter(liked),
+                         [&](AbilityType) { return random.Chance(kChanceToNotice); });
 
     RunFigures figures;
     player.PlayUntil([&] {
@@ -132,10 +137,12 @@ class Campaign {
 
   static void WatchBoss(RunFigures& figures) {
     const InGameManager& run = *InGameManager::Instance;
-    const std::vector<EnemyController*>& enemies = EnemyManager::Instance->EnemyList;
-    if (run.WaveIndex != InGameManager::kBossWave || run.IsRunSettled() || enemies.empty()) return;
-    figures.bossSeconds += Time::Delta();
-    if (figures.boss.empty()) figures.boss = enemies.front()->Owner().name;
+    if (run.WaveIndex != InGameManager::kBossWave) return;
+    for (const EnemyController* boss : EnemyManager::Instance->enemyBoss) {
+      if (!boss->Owner().IsActive()) continue;
+      figures.bossSeconds += Time::Delta();
+      figures.boss = boss->Owner().name;
+    }
   }
 
   TemporaryFolder folder;
@@ -145,6 +152,7 @@ class Campaign {
   RandomStream random;
   bool buys;
   double dayStart = 0;
+  PerModeLevel<bool> isTriedToday = {};
   int challengesPlayed = 0;
 };
 
