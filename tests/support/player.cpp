@@ -43,18 +43,26 @@ void Player::Require(bool happened, std::string_view what) const {
   if (!happened) throw std::runtime_error(fmt::format("Waited in vain for {}; {}", what, DescribeScreen()));
 }
 
+void Player::Await(const std::function<bool()>& hasHappened, std::string_view what) {
+  const auto look = [&] {
+    if (closesOfflineEarnings && IsOn("OfflineGoldUIController")) Engine::Get<Input>().PushBackKey();
+    return hasHappened();
+  };
+  Require(game.RunUntil(look, kPatience), what);
+}
+
 void Player::Tap(std::string_view button) {
   std::optional<ReachableButton> last;
   const auto rests = [&] {
     const std::optional<ReachableButton> before = std::exchange(last, FindButton(button));
     return before && last && Length(before->center - last->center) < 1;
   };
-  Require(game.RunUntil(rests, kPatience), button);
+  Await(rests, button);
   game.Tap(last->center);
 }
 
 void Player::WaitFor(std::string_view screen) {
-  Require(game.RunUntil([&] { return IsOn(screen); }, kPatience), screen);
+  Await([&] { return IsOn(screen); }, screen);
   game.Run(kPanelPopTime);
 }
 
@@ -64,7 +72,7 @@ void Player::GoToLobby() {
   constexpr int kMostLooks = 300;
 
   LiftThumbs();
-  Require(game.RunUntil([] { return InGameManager::Instance != nullptr; }, kPatience), "the main scene");
+  Await([] { return InGameManager::Instance != nullptr; }, "the main scene");
   for (int look = 0, bare = 0; bare < kLooksAtBareLobby; ++look) {
     Require(look < kMostLooks, "a way to the lobby");
     game.Run(kPanelPopTime);

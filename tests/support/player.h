@@ -69,6 +69,8 @@ class Player {
   double readingTime = 0;
   // Whether it takes what a run offers for a rewarded ad: the starter ability, the roulette and the revive.
   bool takesRewards = false;
+  // Whether it closes that popup when it turns up over what the player is waiting for.
+  bool closesOfflineEarnings = false;
   // A player who does not shoot only dodges.
   bool shoots = true;
   bool moves = true;
@@ -83,6 +85,7 @@ class Player {
 
   void Push(Thumb& thumb, Vec3 direction);
   void Require(bool happened, std::string_view what) const;
+  void Await(const std::function<bool()>& hasHappened, std::string_view what);
   bool AnswerRunScreen();
   void LeaveScreen();
 
