@@ -45,7 +45,7 @@ void Player::Require(bool happened, std::string_view what) const {
 
 void Player::Await(const std::function<bool()>& hasHappened, std::string_view what) {
   const auto look = [&] {
-    if (closesOfflineEarnings && IsOn("OfflineGoldUIController")) Engine::Get<Input>().PushBackKey();
+    if (closesInterruptions && (IsOn(kDialog) || IsOn("OfflineGoldUIController"))) Engine::Get<Input>().PushBackKey();
     return hasHappened();
   };
   Require(game.RunUntil(look, kPatience), what);

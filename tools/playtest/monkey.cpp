@@ -18,7 +18,7 @@ class Monkey {
   explicit Monkey(const HeadlessOptions& options) : random(~options.seed), game(options), player(game, options.seed) {}
 
   void Run(double minutes) {
-    player.closesOfflineEarnings = true;
+    player.closesInterruptions = true;
     player.GoToLobby();
     while (secondsPlayed + Time::RealElapsed() < minutes * 60) {
       Act();
