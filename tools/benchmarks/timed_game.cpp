@@ -18,7 +18,10 @@ TimedGame::TimedGame(const UserData& record, Drawing drawing, HeadlessOptions op
       game(Saved(record, Watched(std::move(options)))) {}
 
 HeadlessOptions TimedGame::Watched(HeadlessOptions options) {
-  if (display_) options.textMeasurer = &display_->renderer.Measurer();
+  if (display_) {
+    display_->renderer.StopWaitingForPictures();
+    options.textMeasurer = &display_->renderer.Measurer();
+  }
   options.onLaunch = [this] { Engine::Get<Stopwatch>().timed = this; };
   return options;
 }

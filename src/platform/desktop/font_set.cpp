@@ -76,13 +76,14 @@ Coverage Font::Rasterise(unsigned glyph, int pixelsPerEm, int stretch) {
 
 FontSet::FontSet(std::string mainFamily) : mainFamily_(std::move(mainFamily)), cjkFamily_(CjkFamily("")) {
   if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("Cannot start FreeType");
+  config_ = std::async(std::launch::async, FcInitLoadConfigAndFonts);
 }
 
 FontSet::~FontSet() {
   open_.clear();
   FT_Done_FreeType(library_);
   if (candidates_) FcFontSetDestroy(candidates_);
-  if (config_) FcConfigDestroy(config_);
+  if (config_.get()) FcConfigDestroy(config_.get());
 }
 
 void FontSet::SetLanguage(std::string_view tag) {
@@ -110,16 +111,15 @@ Font* FontSet::FontFor(char32_t character) {
 }
 
 void FontSet::SortCandidates() {
-  if (!config_) config_ = FcInitLoadConfigAndFonts();
   const std::string families[] = {mainFamily_, "Noto Sans", "Noto Sans Thai", "Noto Sans Devanagari", cjkFamily_};
   FcPattern* wish = FcPatternCreate();
   for (const std::string& family : families) FcPatternAddString(wish, FC_FAMILY, FcText(family.c_str()));
   FcPatternAddString(wish, FC_FAMILY, FcText("sans-serif"));
   FcPatternAddInteger(wish, FC_WEIGHT, FC_WEIGHT_BOLD);
-  FcConfigSubstitute(config_, wish, FcMatchPattern);
+  FcConfigSubstitute(config_.get(), wish, FcMatchPattern);
   FcDefaultSubstitute(wish);
   FcResult result;
-  candidates_ = FcFontSort(config_, wish, /*trim=*/FcFalse, nullptr, &result);
+  candidates_ = FcFontSort(config_.get(), wish, /*trim=*/FcFalse, nullptr, &result);
   FcPatternDestroy(wish);
   if (!candidates_) candidates_ = FcFontSetCreate();
 

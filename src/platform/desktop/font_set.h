@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +49,8 @@ class Font {
   int pixelsPerEm_ = 0;
 };
 
-// The system's fonts in the game's order of preference. Nothing is looked up or opened before it is needed.
+// The system's fonts in the game's order of preference. Their list is read in the background, and none is opened
+// before it is needed.
 class FontSet {
  public:
   explicit FontSet(std::string mainFamily);
@@ -68,7 +70,7 @@ class FontSet {
   std::string mainFamily_;
   std::string cjkFamily_;
   FT_LibraryRec_* library_ = nullptr;
-  _FcConfig* config_ = nullptr;
+  std::shared_future<_FcConfig*> config_;
   _FcFontSet* candidates_ = nullptr;
   std::map<std::pair<std::string, int>, std::unique_ptr<Font>> open_;
   std::map<char32_t, Font*> chosen_;

@@ -5,13 +5,14 @@
 namespace brakkon {
 namespace {
 
-// A signal that reaches another thread does not end the wait for events, so the wait is cut up.
-constexpr int kMinimisedWaitMilliseconds = 250;
+// SDL's own wait for events wakes a thousand times a second with some video drivers, and misses signals with others.
+constexpr int kMinimisedNapMilliseconds = 50;
 
 }  // namespace
 
 GameLoop::GameLoop()
     : mixer_(platform_.resources->FullPath("sounds")), renderer_(*platform_.resources), engine_(CompletePlatform()) {
+  renderer_.StopWaitingForPictures();
   window_.SetIcon(platform_.resources->ReadText("art/app_icon.svg"));
   events_.SetSizes(window_.Size(), window_.PixelSize());
 }
@@ -47,7 +48,7 @@ void GameLoop::SleepWhileMinimised() {
   SetInBackground(true);
   while (events_.IsMinimised()) {
     if (engine_.QuitRequested()) return;
-    SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+    SDL_Delay(kMinimisedNapMilliseconds);
     TakeEvents();
   }
   SetInBackground(false);

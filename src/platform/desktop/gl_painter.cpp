@@ -10,7 +10,8 @@ constexpr int kThrashingFrames = 10;
 // A corner that would be larger is rasterised at this size and magnified.
 constexpr float kLargestCorner = 384;
 // In pixels: the area from which skipping the texture is worth two more draw calls.
-constexpr float kLargeArea = 200 * 200;
+constexpr float kLargeArea = 120 * 120;
+constexpr std::chrono::milliseconds kLongestWaitForPictures(1);
 
 float RoundTo(float value, float step) { return std::round(value / step) * step; }
 
@@ -20,11 +21,7 @@ void GlPainter::Begin(glm::ivec2 screenSize) {
   restingScale_ = 1;
   batch_.Begin(screenSize);
   std::erase_if(bitmaps_, [](const auto& entry) { return entry.second.bitmap.expired(); });
-  if (std::exchange(screenSize_, screenSize) != screenSize) {
-    atlas_.Clear();
-    for (auto& [path, sprite] : sprites_) sprite.widths.clear();
-    bitmaps_.clear();
-  }
+  if (std::exchange(screenSize_, screenSize) != screenSize) Forget();
   // Drivers finish compiling a shader when it first draws, which had better not be in the middle of the game.
   if (frame_++ == 0) {
     for (const auto shading : {QuadBatch::Shading::Plain, QuadBatch::Shading::Textured}) {
@@ -33,7 +30,15 @@ void GlPainter::Begin(glm::ivec2 screenSize) {
   }
 }
 
-void GlPainter::End() { Flush(); }
+void GlPainter::Forget() {
+  lostPictures_ = frame_ > 0;
+  pendingPictures_.clear();
+  atlas_.Clear();
+  for (auto& [path, sprite] : sprites_) sprite.widths.clear();
+  bitmaps_.clear();
+}
+
+void GlPainter::End() { Flush(std::exchange(lostPictures_, false) || waitsForPictures_); }
 
 Texel GlPainter::Pack(Color color, bool additive) {
   const Vec4 straight = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
@@ -54,20 +59,28 @@ const Atlas::Region& GlPainter::Store(const Atlas::Key& key, const Raster& raste
 const Atlas::Region& GlPainter::MakeRoom(const Atlas::Key& key, glm::ivec2 size, glm::ivec2 corner) {
   ++rasterCount_;
   if (const Atlas::Region* region = atlas_.Add(key, size, corner)) return *region;
-  Flush();
+  Flush(/*withEveryPicture=*/true);
   if (lastOverflow_ && frame_ - *lastOverflow_ <= kThrashingFrames) {
     atlas_.Enlarge();
   } else {
     atlas_.Clear();
   }
   lastOverflow_ = frame_;
+  lostPictures_ = true;
   const Atlas::Region* region = atlas_.Add(key, size, corner);
   return region ? *region : *atlas_.Add(key, {}, {});
 }
 
-void GlPainter::Flush() {
-  for (auto& [region, raster] : pendingPictures_) atlas_.Fill(region, raster.get());
-  pendingPictures_.clear();
+void GlPainter::Flush(bool withEveryPicture) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForPictures;
+  for (PendingPicture& picture : pendingPictures_) {
+    if (withEveryPicture || picture.raster.wait_until(deadline) != std::future_status::timeout) {
+      atlas_.Fill(picture.region, picture.raster.get());
+    } else if (!std::exchange(picture.isBlank, true)) {
+      atlas_.Fill(picture.region, {});
+    }
+  }
+  std::erase_if(pendingPictures_, [](const PendingPicture& picture) { return !picture.raster.valid(); });
   batch_.Flush(atlas_.Texture(), atlas_.Side());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/workers.h"
 #include "platform/desktop/atlas.h"
 #include "platform/desktop/quad_batch.h"
 #include "platform/desktop/typesetter.h"
@@ -26,6 +27,13 @@ class GlPainter : public Painter {
   // the scissor test off.
   void Begin(glm::ivec2 screenSize);
   void End();
+  // Drops all that has been rasterised. Between frames only.
+  void Forget();
+
+  // What the things painted so far will hide of whatever is under them.
+  Rect LargestCover() const { return batch_.LargestCover(); }
+  // From now on a frame does not wait for a picture that takes long to rasterise: it shows when it is ready.
+  void StopWaitingForPictures() { waitsForPictures_ = false; }
 
   // Since Begin.
   int DrawCalls() const { return batch_.DrawCalls(); }
@@ -44,6 +52,8 @@ class GlPainter : public Painter {
                 Color color) override;
 
  private:
+  static constexpr int kRasterisers = 3;
+
   // A sprite or a bitmap.
   struct Picture {
     int id = 0;
@@ -52,6 +62,13 @@ class GlPainter : public Painter {
     std::weak_ptr<const Bitmap> bitmap;
     // The widths at which it has been rasterised.
     std::vector<int> widths;
+  };
+
+  struct PendingPicture {
+    Atlas::Region region;
+    std::future<Raster> raster;
+    // Its region has been wiped of what was there before.
+    bool isBlank = false;
   };
 
   // Colours from the bottom of a box to its top.
@@ -73,7 +90,7 @@ class GlPainter : public Painter {
   }
   const Atlas::Region& Store(const Atlas::Key& key, const Raster& raster);
   const Atlas::Region& MakeRoom(const Atlas::Key& key, glm::ivec2 size, glm::ivec2 corner = {});
-  void Flush();
+  void Flush(bool withEveryPicture);
   // Shows the part of the region that `part` picks from the unit square, at the same part of `rect`.
   void AddQuad(const Affine& transform, const Rect& rect, const Atlas::Region& region, Texel color,
                const std::array<Vec2, 4>& part = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
@@ -93,7 +110,11 @@ class GlPainter : public Painter {
   std::map<std::string, Picture, std::less<>> sprites_;
   std::map<const Bitmap*, Picture> bitmaps_;
   // A screen's new pictures are rasterised side by side, and waited for only when the batch is drawn.
-  std::vector<std::pair<Atlas::Region, std::future<Raster>>> pendingPictures_;
+  std::vector<PendingPicture> pendingPictures_;
+  Workers rasterisers_{kRasterisers};
+  bool waitsForPictures_ = true;
+  // The pictures on the screen were dropped from the atlas, and would blink unless they are waited for.
+  bool lostPictures_ = false;
   // Where each line of the text being drawn starts.
   std::vector<Vec2> lineStarts_;
   glm::ivec2 screenSize_{0, 0};

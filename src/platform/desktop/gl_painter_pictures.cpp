@@ -74,7 +74,7 @@ const Atlas::Region& GlPainter::ObtainPicture(const Picture& picture, glm::ivec2
     if (greyed) TurnGrey(raster);
     return raster;
   };
-  pendingPictures_.emplace_back(region, std::async(rasterise));
+  pendingPictures_.push_back({region, rasterisers_.Start(rasterise)});
   return region;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/desktop/gl_program.h"
@@ -19,7 +20,11 @@ struct QuadVertex {
   Texel color;
 };
 
-// Collects quads and draws them in order, in one call for each change of clip or shader.
+// The corners go round the quad.
+using Quad = std::array<QuadVertex, 4>;
+
+// Collects quads and draws them in order, in one call for each change of clip or shader. What lies under a large
+// opaque quad is cut away, since every covered pixel costs a software renderer time.
 class QuadBatch {
  public:
   // A plain quad skips the texture, which on a software renderer is most of a pixel's cost.
@@ -31,9 +36,11 @@ class QuadBatch {
   void SetClip(const std::optional<Rect>& pixels);
   bool IsVisible(const Rect& pixels) const { return !clip_.Intersection(pixels).IsEmpty(); }
 
-  // The corners go round the quad.
-  void Add(const std::array<QuadVertex, 4>& corners, Shading shading = Shading::Textured);
+  void Add(const Quad& corners, Shading shading = Shading::Textured);
   void Flush(GLuint atlas, int atlasSide);
+
+  // The largest rectangle of pixels that the waiting quads hide completely; it may be empty.
+  Rect LargestCover() const;
 
   // Since Begin.
   int DrawCalls() const { return drawCalls_; }
@@ -45,6 +52,14 @@ class QuadBatch {
     int quads = 0;
   };
 
+  struct Cover {
+    Rect pixels;
+    // Its place among the quads.
+    size_t quad;
+  };
+
+  void CutAwayHidden();
+  void KeepUncovered(const Quad& quad, std::span<const Cover> covers);
   void Upload();
 
   GlProgram textured_;
@@ -53,7 +68,10 @@ class QuadBatch {
   GlBuffer vertexBuffer_;
   GlBuffer indexBuffer_;
   size_t indexedQuads_ = 0;
-  std::vector<QuadVertex> vertices_;
+  std::vector<Quad> quads_;
+  std::vector<Cover> covers_;
+  // What is left of the quads after the cutting.
+  std::vector<Quad> shown_;
   std::vector<Run> runs_;
   Vec2 screenSize_;
   Rect clip_;

@@ -15,10 +15,22 @@ void Renderer::Draw(glm::ivec2 pixelSize) {
   std::optional<SceneView> view;
   if (const Camera* camera = Camera::Main()) view.emplace(*camera, Vec2(size_));
   // A first frame without a scene, such as a logo, does not wait for the scene's shaders.
-  if (!scene_ && (view || !isFirstFrame)) scene_.emplace();
+  if (!scene_ && (view || !isFirstFrame)) {
+    scene_.emplace();
+    heap_.emplace();
+  }
 
+  // The last scene's pictures would only make the atlas overflow in the middle of this one.
+  if (sceneName_ != Engine::Current().SceneName()) {
+    sceneName_ = Engine::Current().SceneName();
+    painter_.Forget();
+  }
+
+  // The interface is laid out first and drawn last: its new pictures are rasterised meanwhile, and the scene is spared
+  // what a panel hides.
+  Paint(view);
   if (view) {
-    scene_->Draw(*view);
+    scene_->Draw(*view, painter_.LargestCover());
   } else {
     const Color background = Engine::Get<Atmosphere>().background;
     glViewport(0, 0, size_.x, size_.y);
@@ -26,11 +38,16 @@ void Renderer::Draw(glm::ivec2 pixelSize) {
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
+  // A full atlas makes the painter draw early, and the scene has gone over that.
+  if (painter_.DrawCalls() > 0) Paint(view);
+  painter_.End();
+  drawCalls_ = (view ? scene_->DrawCalls() : 0) + painter_.DrawCalls();
+}
+
+void Renderer::Paint(const std::optional<SceneView>& view) {
   painter_.Begin(size_);
   if (view) DrawWorldTexts(*view, painter_);
   DrawCanvases(painter_);
-  painter_.End();
-  drawCalls_ = (view ? scene_->DrawCalls() : 0) + painter_.DrawCalls();
 }
 
 Bitmap Renderer::Capture() const {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/desktop/gl_program.h"
+#include "platform/graphics/geometry_2d.h"
 #include "platform/graphics/scene_batcher.h"
 
 namespace brakkon {
@@ -15,7 +16,8 @@ class SceneRenderer {
   // Needs a current GL context and a running engine.
   SceneRenderer();
 
-  void Draw(const SceneView& view);
+  // The pixels in `hidden` are left for something else to cover.
+  void Draw(const SceneView& view, const Rect& hidden);
   // Of the last picture.
   int DrawCalls() const { return drawCalls_; }
 
@@ -31,30 +33,22 @@ class SceneRenderer {
     GlBuffer indices;
   };
 
-  struct Mask {
-    explicit Mask(glm::ivec2 pixels);
-    void BeginDrawing() const;
-
-    glm::ivec2 size;
-    GlTexture texture;
-    GlFramebuffer framebuffer;
-  };
-
-  void DrawShadows(const SceneGeometry& geometry, const SceneView& view);
-  void DrawPicture(const SceneGeometry& geometry, const SceneView& view);
+  void BeginPicture(const SceneView& view, const Rect& hidden);
+  void DrawSolids(const SceneGeometry& geometry);
+  void DrawGround(const SceneGeometry& geometry, const ShadowMask& shadows, const SceneView& view);
+  void DrawEdges(const SceneGeometry& geometry);
+  void DrawEffects(const SceneGeometry& geometry);
   void WarmUp();
   template <class Vertex>
   void DrawTriangles(const Triangles<Vertex>& triangles);
 
   SceneBatcher batcher_;
-  Pass shadows_;
-  Pass blur_;
   Pass solids_;
   Pass ground_;
   Pass edges_;
   Pass effects_;
-  std::optional<Mask> sharpMask_;
-  std::optional<Mask> softMask_;
+  std::optional<GlTexture> mask_;
+  int maskColumns_ = 0;
   int drawCalls_ = 0;
 };
 

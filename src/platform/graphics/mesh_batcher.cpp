@@ -6,6 +6,10 @@ namespace {
 // Steps are not noticed on an edge shorter than this many pixels, or between faces closer than this in colour.
 constexpr float kShortestEdge = 3;
 constexpr int kLeastContrast = 18;
+// Nor are they in a crowded picture, where the shortest edge that is smoothed grows until the rest fit this budget.
+constexpr size_t kEdgeBudget = 3000;
+constexpr float kShortestEdgeInACrowd = 20;
+constexpr float kShortestEdgeStep = 0.25f;
 // An edge is drawn this many pixels' width nearer than it is, to get in front of the faces that it touches.
 constexpr float kEdgeLift = 2.5f;
 
@@ -84,6 +88,14 @@ int Contrast(Rgba8 a, Rgba8 b) { return std::max({std::abs(a.r - b.r), std::abs(
 
 }  // namespace
 
+void MeshBatcher::Begin() {
+  const size_t edges = geometry_.edges.size() / 2;
+  if (edges > kEdgeBudget) shortestEdge_ += kShortestEdgeStep * edges / kEdgeBudget;
+  if (edges < kEdgeBudget * 3 / 4) shortestEdge_ -= kShortestEdgeStep;
+  shortestEdge_ = std::clamp(shortestEdge_, kShortestEdge, kShortestEdgeInACrowd);
+  geometry_.edges.clear();
+}
+
 void MeshBatcher::Add(const MeshInstance& instance, const SceneView& view) {
   if (instance.material.IsSolid()) {
     AddFaces(instance, view, instance.material.receivesShadow ? geometry_.ground : geometry_.solids);
@@ -118,7 +130,8 @@ void MeshBatcher::AddFaces(const MeshInstance& instance, const SceneView& view, 
       triangles.indices.push_back(added_[vertex]);
     }
   }
-  AddEdges(instance, view, triangles.vertices);
+  const float width = 2 * instance.radius * view.PixelsPerUnit(std::max(instance.depth, view.nearPlane));
+  if (width >= 2 * shortestEdge_) AddEdges(instance, view, triangles.vertices);
 }
 
 template <class Vertex>
@@ -165,7 +178,7 @@ void MeshBatcher::AddEdge(SolidVertex from, SolidVertex to, bool isMirrored, con
   }
   const Vec2 start = view.ToPixels(a), along = view.ToPixels(b) - start;
   const float run = std::max(std::abs(along.x), std::abs(along.y));
-  if (run < kShortestEdge) return;
+  if (run < shortestEdge_) return;
 
   // A line covers one pixel in each row or column that it crosses, so distances are measured along those.
   const Vec2 outwards = Vec2(-along.y, along.x) / (isMirrored ? -run : run);
@@ -176,39 +189,6 @@ void MeshBatcher::AddEdge(SolidVertex from, SolidVertex to, bool isMirrored, con
     const float depth = end.position.w;
     const Vec4 position(Vec2(end.position) + shift * depth, view.BufferDepth(depth * nearer) * depth, depth);
     geometry_.edges.push_back({position, end.color, coverage});
-  }
-}
-
-void MeshBatcher::AddShadow(const MeshInstance& instance, const SceneView& view) {
-  const Mesh& mesh = *instance.mesh;
-  const MeshTopology& topology = MeshTopology::Of(mesh);
-  Triangles<Vec4>& shadows = geometry_.shadows;
-  const Mat4 toClip = view.viewProjection * view.toGround;
-  const auto first = static_cast<uint32_t>(shadows.vertices.size());
-  for (Vec3 corner : topology.corners) {
-    Vec4 world = instance.pose * Vec4(corner, 1);
-    world.y = std::max(world.y, 0.0f);
-    shadows.vertices.push_back(toClip * world);
-  }
-
-  const Vec3 toSun = glm::inverse(glm::mat3(instance.pose)) * view.toSun;
-  if (topology.isConvex) {
-    // A fan over the outline takes half the triangles that the sunlit faces do.
-    const auto isSunlit = [&](const auto& side) { return glm::dot(topology.facets[side.facet].normal, toSun) > 0; };
-    uint32_t hub = kUnused;
-    for (const MeshTopology::Edge& edge : topology.edges) {
-      if (isSunlit(edge[0]) == isSunlit(edge[1])) continue;
-      const uint32_t from = first + topology.cornerOf[edge[0].from], to = first + topology.cornerOf[edge[0].to];
-      if (hub == kUnused) hub = from;
-      if (from != hub && to != hub) shadows.indices.insert(shadows.indices.end(), {hub, from, to});
-    }
-    return;
-  }
-  for (const MeshTopology::Facet& facet : topology.facets) {
-    if (glm::dot(facet.normal, toSun) <= 0 || IsOffScreen(mesh, facet, &shadows.vertices[first])) continue;
-    for (uint32_t index = facet.firstIndex; index < facet.endIndex; ++index) {
-      shadows.indices.push_back(first + topology.cornerOf[mesh.indices[index]]);
-    }
   }
 }
 

@@ -13,6 +13,9 @@ struct MeshInstance {
   const Mesh* mesh;
   Mat4 pose;
   Material material;
+  // Of the sphere around it, in the world.
+  float radius = 0;
+  float depth = 0;
 };
 
 // Projects and lights meshes into a picture's geometry. The models are so small that this costs less than leaving
@@ -21,8 +24,9 @@ class MeshBatcher {
  public:
   explicit MeshBatcher(SceneGeometry& geometry) : geometry_(geometry) {}
 
+  // Starts a picture's edges afresh.
+  void Begin();
   void Add(const MeshInstance& instance, const SceneView& view);
-  void AddShadow(const MeshInstance& instance, const SceneView& view);
 
  private:
   static constexpr uint32_t kUnused = UINT32_MAX;
@@ -34,6 +38,8 @@ class MeshBatcher {
   void AddEdge(SolidVertex from, SolidVertex to, bool isMirrored, const SceneView& view);
 
   SceneGeometry& geometry_;
+  // In pixels.
+  float shortestEdge_ = 0;
   // Of the mesh at hand: its projected corners, how far the camera is in front of each facet that shows, and where
   // its vertices went.
   std::vector<Vec4> corners_;

@@ -145,6 +145,7 @@ Mesh MeshBuilder::Finish() {
     mesh_.radius = Distance(low, high) / 2;
   }
   mesh_.vertices.shrink_to_fit();
+  mesh_.indices.shrink_to_fit();
   return std::move(mesh_);
 }
 

@@ -68,15 +68,6 @@ void FindEdges(const Mesh& mesh, MeshTopology& topology) {
   topology.edges.shrink_to_fit();
 }
 
-bool IsConvex(const MeshTopology& topology) {
-  const auto isOpen = [](const MeshTopology::Edge& edge) { return edge[1].facet == MeshTopology::kNoFacet; };
-  const auto hasCornerInFront = [&](const MeshTopology::Facet& facet) {
-    return std::ranges::any_of(
-        topology.corners, [&](Vec3 corner) { return glm::dot(facet.normal, corner) > facet.offset + kFlatDistance; });
-  };
-  return std::ranges::none_of(topology.edges, isOpen) && std::ranges::none_of(topology.facets, hasCornerInFront);
-}
-
 }  // namespace
 
 const MeshTopology& MeshTopology::Of(const Mesh& mesh) {
@@ -85,7 +76,6 @@ const MeshTopology& MeshTopology::Of(const Mesh& mesh) {
     FindCorners(mesh, *topology);
     FindFacets(mesh, topology->facets);
     FindEdges(mesh, *topology);
-    topology->isConvex = IsConvex(*topology);
     topology->FindSeams(mesh);
     mesh.topology = std::move(topology);
   }

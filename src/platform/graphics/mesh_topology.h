@@ -45,8 +45,6 @@ struct MeshTopology {
   std::vector<Facet> facets;
   std::vector<Edge> edges;
   std::vector<Seam> seams;
-  // Closed and without a dent, like a cube.
-  bool isConvex = false;
 
  private:
   // Also drops the edges that are buried in another shape.

@@ -10,6 +10,7 @@ namespace {
 constexpr float kBackgroundDepth = 0.999999f;
 // A pose that squashes a mesh into less than this share of its volume cannot be inverted.
 constexpr float kLeastVolume = 1e-12f;
+constexpr size_t kFirstShare = 3;
 
 // What lies on the ground is under smoke, and light is over both.
 enum class ParticleLayer { Ground, Smoke, Light, None };
@@ -23,17 +24,42 @@ ParticleLayer LayerOf(const ParticleSystem& system) {
 
 }  // namespace
 
-void SceneBatcher::BeginWithShadows(const SceneView& view) {
-  geometry_.shadows.Clear();
+void SceneBatcher::Begin(const SceneView& view) {
+  casters_.clear();
   instances_.clear();
   visible_.clear();
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
     if (renderer->IsLive()) Consider({renderer->mesh, renderer->Owner().Matrix(), renderer->material}, view);
   }
   ConsiderDebris(view);
+  shadowsDrawn_ = shadowWorker_.Start([this, view] { shadows_.Draw(casters_, view); });
+
+  std::ranges::stable_sort(visible_, {}, &Visible::order);
+  added_ = 0;
+  meshes_.Begin();
+  geometry_.ground.Clear();
+  geometry_.effects.Clear();
+  PrepareOneMesh();
 }
 
-void SceneBatcher::Consider(const MeshInstance& instance, const SceneView& view) {
+// Goes round the meshes that wait off stage, so that a tank or a boss does not enter with a hitch.
+void SceneBatcher::PrepareOneMesh() {
+  constexpr int kLooksPerFrame = 100;
+  const auto& renderers = MeshRenderer::All();
+  for (int look = 0; look < kLooksPerFrame && !renderers.empty(); ++look) {
+    const Mesh& mesh = *renderers[nextToPrepare_++ % renderers.size()]->mesh;
+    if (mesh.topology) continue;
+    MeshTopology::Of(mesh);
+    return;
+  }
+}
+
+const ShadowMask& SceneBatcher::Shadows() {
+  shadowsDrawn_.wait();
+  return shadows_;
+}
+
+void SceneBatcher::Consider(MeshInstance instance, const SceneView& view) {
   const glm::mat3 axes(instance.pose);
   const Material& material = instance.material;
   if (std::abs(glm::determinant(axes)) < kLeastVolume || (!material.IsSolid() && material.color.a <= 0)) return;
@@ -43,12 +69,14 @@ void SceneBatcher::Consider(const MeshInstance& instance, const SceneView& view)
   const bool castsShadow = material.IsSolid() && material.castsShadow && !material.receivesShadow;
   if (castsShadow && view.shadowStrength > 0 && center.y + radius > 0 &&
       view.Sees(view.toGround * center, radius * (1 + Length(Vec3(view.toGround[1]))))) {
-    meshes_.AddShadow(instance, view);
+    MeshTopology::Of(*instance.mesh);
+    casters_.push_back(instance);
   }
   if (!view.Sees(center, radius)) return;
   // Solids go from near to far, which spares the hidden pixels; see-through things must go the other way.
-  const float depth = view.Depth(center);
-  visible_.push_back({material.IsSolid() ? depth : -depth, static_cast<uint32_t>(instances_.size())});
+  instance.radius = radius;
+  instance.depth = view.Depth(center);
+  visible_.push_back({material.IsSolid() ? instance.depth : -instance.depth, static_cast<uint32_t>(instances_.size())});
   instances_.push_back(instance);
 }
 
@@ -65,15 +93,16 @@ void SceneBatcher::ConsiderDebris(const SceneView& view) {
   }
 }
 
-void SceneBatcher::Finish(const SceneView& view) {
+bool SceneBatcher::NextSolids(const SceneView& view) {
   geometry_.solids.Clear();
-  geometry_.ground.Clear();
-  geometry_.edges.clear();
-  geometry_.effects.Clear();
-  std::ranges::stable_sort(visible_, {}, &Visible::order);
-  for (const Visible& visible : visible_) meshes_.Add(instances_[visible.instance], view);
-  AddBackground();
+  if (added_ == visible_.size()) return false;
+  // Two shares, however many meshes there are: the first is small, so that drawing starts early.
+  const size_t end = added_ == 0 ? visible_.size() / kFirstShare + 1 : visible_.size();
+  for (; added_ < end; ++added_) meshes_.Add(instances_[visible_[added_].instance], view);
+  return true;
+}
 
+void SceneBatcher::AddEffects(const SceneView& view) {
   EffectBatcher effects(view, geometry_.effects);
   AddParticles(effects);
   AddRibbons(effects);

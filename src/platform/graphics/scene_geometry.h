@@ -64,10 +64,8 @@ struct Triangles {
   }
 };
 
-// One picture of the scene, projected and lit, in the order of drawing. Each list is one draw call.
+// One picture of the scene, projected and lit, in the order of drawing.
 struct SceneGeometry {
-  // The outlines that things throw on the ground.
-  Triangles<Vec4> shadows;
   Triangles<SolidVertex> solids;
   // What receives shadows, then the background.
   Triangles<SolidVertex> ground;

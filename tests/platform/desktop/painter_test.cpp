@@ -135,6 +135,28 @@ TEST_F(PainterTest, APopRasterisesNothingAndManyThingsShareADrawCall) {
   EXPECT_EQ(painter.DrawCalls(), 1);
 }
 
+TEST_F(PainterTest, CuttingAwayWhatAPanelHidesChangesNothingAroundIt) {
+  constexpr Rect kScreen{{0, 0}, {kSide, kSide}};
+  constexpr Rect kPanel{{40, 50}, {210, 220}};
+  const auto backdrop = [&] {
+    painter.DrawSprite({}, kScreen, "disc.svg", {}, kGreen);
+    painter.DrawBox({}, kScreen, {.fill = kRed.WithAlpha(0.5f), .bottomFill = kBlue.WithAlpha(0.5f)}, kWhite);
+  };
+  Paint(backdrop);
+  const std::vector<Texel> bare = pixels;
+
+  Paint([&] {
+    backdrop();
+    painter.DrawBox({}, kPanel, {}, kWhite);
+    EXPECT_FALSE(painter.LargestCover().IsEmpty());
+  });
+  for (int i = 0; i < kSide * kSide; ++i) {
+    const Vec2 pixel = Vec2(i % kSide, i / kSide) + 0.5f;
+    const Vec3 expected = kPanel.Contains(pixel) ? Vec3(255) : Vec3(bare[i]);
+    ASSERT_LT(Distance(Vec3(pixels[i]), expected), 4) << pixel.x << ", " << pixel.y;
+  }
+}
+
 TEST_F(PainterTest, AFrameThatOverflowsTheAtlasStillComesOutRight) {
   Paint([&] {
     painter.DrawSprite({}, kSquare, "wide.svg", {}, kWhite);

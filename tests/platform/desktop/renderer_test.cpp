@@ -116,13 +116,15 @@ TEST_F(RendererTest, DrawsEffectsBehindSolidsAndLabelsOverThem) {
 }
 
 TEST_F(RendererTest, DrawCallsDoNotGrowWithTheScene) {
+  AddCube();
+  AddCube();
   // The first frame also warms up the painter.
   Draw();
   Draw();
-  const int withOne = renderer.DrawCalls();
+  const int withFew = renderer.DrawCalls();
   for (int i = 0; i < 200; ++i) AddCube().Owner().SetPosition(kRight * (i * 0.02f));
   Draw();
-  EXPECT_EQ(renderer.DrawCalls(), withOne);
+  EXPECT_EQ(renderer.DrawCalls(), withFew);
 }
 
 }  // namespace
