@@ -1,6 +1,5 @@
 #include "platform/desktop/renderer.h"
 
-#include "platform/desktop/driver_leaks.h"
 #include "platform/graphics/lighting.h"
 #include "platform/graphics/world_text.h"
 #include "platform/ui/canvas.h"
@@ -9,8 +8,6 @@ namespace brakkon {
 
 void Renderer::Draw(glm::ivec2 pixelSize) {
   const bool isFirstFrame = size_.x == 0;
-  std::optional<IgnoredDriverLeaks> firstDraw;
-  if (isFirstFrame) firstDraw.emplace();
   size_ = glm::max(pixelSize, 1);
   std::optional<SceneView> view;
   if (const Camera* camera = Camera::Main()) view.emplace(*camera, Vec2(size_));

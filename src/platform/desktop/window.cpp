@@ -4,9 +4,17 @@
 #include <SDL_image.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/log.h"
-#include "platform/desktop/driver_leaks.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep some memory in their globals for good, which the leak checker would take for lost once they
+// are unloaded.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+// The D-Bus library, which SDL starts, loses a block of its own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+#endif
 
 namespace brakkon {
 namespace {
@@ -25,7 +33,6 @@ void ChooseVideoDrivers(bool hidden) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-  const IgnoredDriverLeaks loading;
   ChooseVideoDrivers(options.hidden);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A game in a window has no business switching off the desktop's compositor.
