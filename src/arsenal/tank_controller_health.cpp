@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 
 #include "arsenal/countdown.h"
 #include "arsenal/tank_buff_controller.h"
@@ -14,6 +13,7 @@
 #include "data/user_data.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/camera_shaker.h"
+#include "platform/core/format.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/physics/collider.h"
 #include "screens/run/game_hud_controller.h"

@@ -5,6 +5,7 @@
 #include "data/constants.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
 #include "platform/core/random.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 
 namespace brakkon {

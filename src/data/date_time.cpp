@@ -1,11 +1,10 @@
 #include "data/date_time.h"
 
-#include <fmt/core.h>
-
 #include <chrono>
 #include <cmath>
 
 #include "platform/core/clock.h"
+#include "platform/core/format.h"
 #include "platform/core/platform.h"
 
 namespace brakkon {

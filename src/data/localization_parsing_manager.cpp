@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/utility.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
 #include "platform/graphics/text_style.h"

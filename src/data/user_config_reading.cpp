@@ -1,4 +1,3 @@
-#include <fmt/core.h>
 
 #include <charconv>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <variant>
 
 #include "data/user_config.h"
+#include "platform/core/format.h"
 #include "platform/core/platform.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/xml.h"

@@ -4,6 +4,7 @@
 #include "data/nrbf/reader.h"
 #include "data/nrbf/writer.h"
 #include "data/user_data.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
 #include "platform/storage/settings.h"

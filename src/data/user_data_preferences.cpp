@@ -1,7 +1,7 @@
-#include <fmt/core.h>
 
 #include "data/user_data.h"
 #include "data/utility.h"
+#include "platform/core/format.h"
 #include "platform/core/platform.h"
 #include "platform/storage/preferences.h"
 

@@ -1,12 +1,11 @@
 #include "data/utility.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/core/engine.h"
+#include "platform/core/format.h"
 #include "platform/online/device.h"
 
 namespace brakkon::Utility {
@@ -63,7 +62,8 @@ std::string GetLeadingZerosNumber(int number) { return fmt::format("{:0{}}", num
 
 std::string GetCountdownString(double seconds) {
   const DateTime::Fields time = DateTime().AddSeconds(std::max(0.0, seconds)).GetFields();
-  return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
+  return fmt::format("{}:{}:{}", GetLeadingZerosNumber(time.hour), GetLeadingZerosNumber(time.minute),
+                     GetLeadingZerosNumber(time.second));
 }
 
 std::string GetFloat2String(float number) { return WriteFixed(number, 2, Zeros::Drop); }

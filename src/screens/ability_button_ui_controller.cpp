@@ -1,9 +1,8 @@
 #include "screens/ability_button_ui_controller.h"
 
-#include <fmt/core.h>
-
 #include "data/constants.h"
 #include "data/localization_text_setting.h"
+#include "platform/core/format.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens/sprite_change_controller.h"

@@ -62,7 +62,7 @@ class PanelController : public Component {
 
 // A panel with a static `Instance`:
 //
-//   class HelpUIController : public Screen<HelpUIController> {
+//   class TutorialUIController : public Screen<TutorialUIController> {
 //    public:
 //     void SetOnUI() { Open(); ShowPage(0); }
 //     Button* nextButton = nullptr;

@@ -1,6 +1,7 @@
 #include "services/game_services_screens.h"
 
 #include "data/localization_parsing_manager.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
 #include "platform/ui/image.h"

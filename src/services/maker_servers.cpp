@@ -1,5 +1,6 @@
 #include "services/maker_servers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 

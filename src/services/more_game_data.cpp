@@ -1,5 +1,6 @@
 #include "services/more_game_data.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "platform/core/log.h"

@@ -23,7 +23,7 @@ std::string SupportId() {
 }
 
 void OpenHelpCentre() {
-  const bool isKorean = LocalizationParsingManager::Instance->currentLanguage == LanguageType::Korean;
+  const bool isKorean = LocalizationParsingManager::Instance->GetCurrentSystemLanguage() == LanguageType::Korean;
   Outside().device->OpenUrl(MakeUrl("https", Outside().settings->helpCentreHost, isKorean ? "/hc/ko" : "/hc/en-us"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "data/utility.h"
 #include "platform/desktop/folders.h"

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <chrono>
+#include <stdexcept>
 
 #include "app/installation.h"
 #include "platform/ui/queries.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "arsenal/damage.h"
 #include "arsenal/sub_tanks/sub_tank_controller.h"

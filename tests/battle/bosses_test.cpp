@@ -285,7 +285,7 @@ TEST(SnakeBoss, StaysOnItsGridThroughGrowthCutsAndDeath) {
 
 int CoinsOnTheFloor() {
   return static_cast<int>(std::ranges::count_if(ParticleSystem::Playing(), [](const ParticleSystem* effect) {
-    return effect->Owner().Find("Pop") && effect->IsPlaying(false);
+    return effect->Owner().Find("Pop") && effect->IsPlaying();
   }));
 }
 

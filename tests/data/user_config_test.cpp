@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "data/user_data.h"
 #include "support/headless_game.h"
 

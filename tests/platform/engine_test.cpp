@@ -281,8 +281,9 @@ TEST_F(TriggerTest, BoxesTurnWithTheirObjects) {
   beam.SetRotation(Yaw(45));
   Frames(1);
   EXPECT_THAT(events, ElementsAre("hit"));
-  EXPECT_EQ(&Physics::Raycast({4, 10, 4}, -kUp, 1)->Owner(), &enemy.Owner());
-  EXPECT_EQ(Physics::Raycast({5, 10, 4}, -kUp, 1), nullptr);
+  const Volume shape = enemy.Owner().Get<Collider>()->WorldShape();
+  EXPECT_EQ(Intersect(shape, {4, 10, 4}, -kUp), 9.5f);
+  EXPECT_FALSE(Intersect(shape, {5, 10, 4}, -kUp));
 }
 
 TEST_F(TriggerTest, ABodySlidesAlongWallsIntoTheCornerAtItsOwnHeight) {

@@ -168,7 +168,6 @@ int HeadlessGame::CountLogged(std::string_view text) const {
 Preferences& HeadlessGame::GetPreferences() { return services_->preferences; }
 ScriptedAds& HeadlessGame::GetAds() { return services_->ads; }
 ScriptedGameServices& HeadlessGame::GetGameServices() { return services_->gameServices; }
-ScriptedHttp& HeadlessGame::GetHttp() { return services_->http; }
 ScriptedDevice& HeadlessGame::GetDevice() { return services_->device; }
 RecordedNotifications& HeadlessGame::GetNotifications() { return services_->notifications; }
 

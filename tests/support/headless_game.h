@@ -87,7 +87,6 @@ class HeadlessGame {
   Preferences& GetPreferences();
   ScriptedAds& GetAds();
   ScriptedGameServices& GetGameServices();
-  ScriptedHttp& GetHttp();
   ScriptedDevice& GetDevice();
   RecordedNotifications& GetNotifications();
 

@@ -1,5 +1,7 @@
 #include "playtest/errands.h"
 
+#include <stdexcept>
+
 #include "data/constants.h"
 #include "data/user_config.h"
 #include "screens/challenge/daily_challenge.h"

@@ -1,10 +1,9 @@
 #include "battle/bosses/absorb_child_boss_controller.h"
 
-#include <fmt/core.h>
-
 #include "battle/bosses/absorb_boss_controller.h"
 #include "battle/fx_manager.h"
 #include "data/constants.h"
+#include "platform/core/format.h"
 #include "platform/graphics/world_text.h"
 
 namespace brakkon {

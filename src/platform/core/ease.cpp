@@ -33,12 +33,6 @@ float Evaluate(Ease ease, float t) {
       return t * t;
     case Ease::OutQuad:
       return 1 - rest * rest;
-    case Ease::InOutQuad:
-      return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
-    case Ease::InCubic:
-      return t * t * t;
-    case Ease::OutCubic:
-      return 1 - rest * rest * rest;
     case Ease::InOutQuint:
       return t < 0.5f ? 16 * t * t * t * t * t : 1 - 16 * rest * rest * rest * rest * rest;
     case Ease::InOutSine:

@@ -2,7 +2,7 @@
 
 namespace brakkon {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutQuint, InOutSine, InBack, OutBack, OutBounce };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuint, InOutSine, InBack, OutBack, OutBounce };
 
 // How far along a curve is at `t` in [0, 1]. The Back curves overshoot.
 float Evaluate(Ease ease, float t);

@@ -60,7 +60,6 @@ class Engine {
   // Tell the components when the state changes. Between frames only.
   void SetInBackground(bool inBackground);
   void SetFocus(bool hasFocus);
-  bool IsInBackground() const { return inBackground_; }
 
   // Asks whoever runs the frames to stop.
   void Quit() { quitRequested_ = true; }

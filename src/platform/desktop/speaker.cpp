@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <utility>
 
 #include "platform/audio/mixer.h"

@@ -31,8 +31,6 @@ class Window {
   void SetIcon(std::string_view svg);
   void Present();
 
-  SDL_Window* Native() const { return window_; }
-
  private:
   [[noreturn]] void Fail(const char* what);
   void Close();

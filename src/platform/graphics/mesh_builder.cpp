@@ -3,6 +3,7 @@
 #include <map>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "platform/core/engine.h"
 
@@ -41,7 +42,7 @@ size_t FindEar(const std::vector<Vec3>& corners, const std::vector<uint32_t>& le
 }  // namespace
 
 void MeshBuilder::AddVertex(Vec3 position, Vec3 normal, const Piece& piece) {
-  mesh_.vertices.push_back({position, normal, piece.color, piece.glow, piece.tinted ? 1.0f : 0.0f});
+  mesh_.vertices.push_back({position, normal, piece.color, piece.glow});
 }
 
 void MeshBuilder::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {

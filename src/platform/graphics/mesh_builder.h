@@ -30,8 +30,6 @@ struct Piece {
   bool smooth = false;
   // Adds a twin on the other side of x = 0.
   bool mirror = false;
-  // False keeps the colour whatever the material's is, as for a mark on a cube that changes colour.
-  bool tinted = true;
 };
 
 // Puts a low-poly model together from simple shapes. Each is centred on its piece's `at`, with its axis along y.

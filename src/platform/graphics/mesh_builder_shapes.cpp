@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "platform/core/random.h"
 #include "platform/graphics/mesh_builder.h"
 

@@ -61,7 +61,7 @@ Vec2 Bounce(float height, float speed, float gravity, float bounce, float time) 
 }
 
 template <class Visit>
-void ForSystems(const Object& object, Visit& visit) {
+void ForSystems(const Object& object, const Visit& visit) {
   for (const auto& component : object.Components()) {
     if (typeid(*component) == typeid(ParticleSystem)) visit(static_cast<ParticleSystem&>(*component));
   }
@@ -77,7 +77,7 @@ struct ParticleSystem::Stepper : System {
     if (phase != Phase::Effects) return;
     for (ParticleSystem* system : playing) {
       system->Advance();
-      system->listed_ = system->IsPlaying(/*withChildren=*/false);
+      system->listed_ = system->IsPlayingItself();
     }
     std::erase_if(playing, [](const ParticleSystem* system) { return !system->listed_; });
   }
@@ -85,13 +85,8 @@ struct ParticleSystem::Stepper : System {
 
 const std::vector<ParticleSystem*>& ParticleSystem::Playing() { return Engine::Get<Stepper>().playing; }
 
-template <class Visit>
-void ParticleSystem::ForFamily(bool withChildren, Visit visit) const {
-  withChildren ? ForSystems(Owner(), visit) : visit(const_cast<ParticleSystem&>(*this));
-}
-
-void ParticleSystem::Play(bool withChildren) {
-  ForFamily(withChildren, [](ParticleSystem& system) {
+void ParticleSystem::Play() {
+  ForSystems(Owner(), [](ParticleSystem& system) {
     // Not IsLive, which lags behind while the objects above are told that they are active.
     if (!system.Enabled() || (system.emitting_ && system.options.loop)) return;
     for (const Object* object = &system.Owner(); !object->IsActive(); object = object->Parent()) {
@@ -104,24 +99,22 @@ void ParticleSystem::Play(bool withChildren) {
   });
 }
 
-void ParticleSystem::Stop(bool withChildren) {
-  ForFamily(withChildren, [](ParticleSystem& system) { system.emitting_ = false; });
+void ParticleSystem::Stop() {
+  ForSystems(Owner(), [](ParticleSystem& system) { system.emitting_ = false; });
 }
 
-void ParticleSystem::Clear(bool withChildren) {
-  ForFamily(withChildren, [](ParticleSystem& system) { system.births_.clear(); });
+void ParticleSystem::Clear() {
+  ForSystems(Owner(), [](ParticleSystem& system) { system.births_.clear(); });
 }
 
-bool ParticleSystem::IsPlaying(bool withChildren) const {
-  bool playing = emitting_ || !births_.empty();
-  if (!playing && withChildren) {
-    ForFamily(true, [&](const ParticleSystem& system) { playing |= system.emitting_ || !system.births_.empty(); });
-  }
+bool ParticleSystem::IsPlaying() const {
+  bool playing = IsPlayingItself();
+  if (!playing) ForSystems(Owner(), [&](const ParticleSystem& system) { playing |= system.IsPlayingItself(); });
   return playing;
 }
 
 void ParticleSystem::SetColor(Color color) {
-  ForFamily(true, [&](ParticleSystem& system) { system.options.color = color.WithAlpha(system.options.color.a); });
+  ForSystems(Owner(), [&](ParticleSystem& system) { system.options.color = color.WithAlpha(system.options.color.a); });
 }
 
 void ParticleSystem::OnEnable() {

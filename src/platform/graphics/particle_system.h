@@ -136,15 +136,16 @@ class ParticleSystem : public Component {
   // May be changed at any time; a new `color` applies to particles born from then on.
   ParticleOptions options;
 
+  // These four reach the systems below this one too.
   // Starts from the beginning, unless it is looping already; living particles stay. The first particles appear
   // at the end of the frame, so the object may be placed afterwards. Does nothing on an inactive object.
-  void Play(bool withChildren = true);
+  void Play();
   // Ends the emission; living particles run their course.
-  void Stop(bool withChildren = true);
+  void Stop();
   // Removes the living particles.
-  void Clear(bool withChildren = true);
+  void Clear();
   // Emitting, or with particles still alive.
-  bool IsPlaying(bool withChildren = true) const;
+  bool IsPlaying() const;
   // Emitting, or about to.
   bool IsEmitting() const { return emitting_; }
   // Sets `options.color` here and in the systems below, each keeping its alpha.
@@ -153,9 +154,6 @@ class ParticleSystem : public Component {
   void AppendParticles(std::vector<Particle>& particles) const;
   // The systems that are playing; the others are never visited.
   static const std::vector<ParticleSystem*>& Playing();
-
-  // Set by a canvas that draws the particles itself; the scene then leaves them out.
-  bool onCanvas = false;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -176,8 +174,7 @@ class ParticleSystem : public Component {
     Color color;
   };
 
-  template <class Visit>
-  void ForFamily(bool withChildren, Visit visit) const;
+  bool IsPlayingItself() const { return emitting_ || !births_.empty(); }
   void Advance();
   void EmitDue(float seconds);
   // Spreads the particles evenly along the way from `from` to the emitter, and over the last `seconds`.

@@ -17,7 +17,7 @@ enum class ParticleLayer { Ground, Smoke, Light, None };
 
 ParticleLayer LayerOf(const ParticleSystem& system) {
   const ParticleKind kind = system.options.kind;
-  if (system.onCanvas || kind == ParticleKind::Debris) return ParticleLayer::None;
+  if (kind == ParticleKind::Debris) return ParticleLayer::None;
   if (kind == ParticleKind::GroundRing || kind == ParticleKind::GroundGlow) return ParticleLayer::Ground;
   return kind == ParticleKind::Smoke ? ParticleLayer::Smoke : ParticleLayer::Light;
 }
@@ -83,7 +83,7 @@ void SceneBatcher::Consider(MeshInstance instance, const SceneView& view) {
 void SceneBatcher::ConsiderDebris(const SceneView& view) {
   particles_.clear();
   for (const ParticleSystem* system : ParticleSystem::Playing()) {
-    if (system->options.kind == ParticleKind::Debris && !system->onCanvas) system->AppendParticles(particles_);
+    if (system->options.kind == ParticleKind::Debris) system->AppendParticles(particles_);
   }
   const Mesh& cube = SharedMesh("DebrisParticle", [](MeshBuilder& b) { b.Box(kOne); });
   for (const Particle& particle : particles_) {

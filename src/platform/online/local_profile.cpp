@@ -1,5 +1,7 @@
 #include "platform/online/local_profile.h"
 
+#include <utility>
+
 #include "platform/storage/base64.h"
 #include "platform/storage/json.h"
 

@@ -1,7 +1,5 @@
 #include "platform/physics/physics.h"
 
-#include <limits>
-
 #include "platform/physics/body.h"
 
 namespace brakkon {
@@ -20,19 +18,6 @@ void Tell(Collider& collider, void (Component::*handler)(Collider&), Collider& o
 void Physics::LetLayersTouch(int a, int b) {
   touches_.at(a) |= 1u << b;
   touches_.at(b) |= 1u << a;
-}
-
-Collider* Physics::Raycast(Vec3 origin, Vec3 direction, int layer) {
-  Collider* first = nullptr;
-  float nearest = std::numeric_limits<float>::max();
-  for (Collider* collider : Collider::All()) {
-    if (collider->layer != layer || !collider->IsLive()) continue;
-    const std::optional<float> distance = Intersect(collider->WorldShape(), origin, direction);
-    if (!distance || *distance >= nearest) continue;
-    nearest = *distance;
-    first = collider;
-  }
-  return first;
 }
 
 void Physics::Step(Phase phase) {

@@ -15,8 +15,6 @@ class Physics : public System {
 
   // No two layers touch until they are told to.
   void LetLayersTouch(int a, int b);
-  // The first live collider of a layer along a ray with a unit direction, or null.
-  static Collider* Raycast(Vec3 origin, Vec3 direction, int layer);
 
   void Step(Phase phase) override;
 

@@ -39,8 +39,6 @@ void Preferences::SetInt(const std::string& key, int value) { values_[key] = val
 
 void Preferences::SetString(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
-void Preferences::DeleteAll() { values_.clear(); }
-
 bool Preferences::Flush() {
   Json object = Json::Object();
   for (const auto& [key, value] : values_) {

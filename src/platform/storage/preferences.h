@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,7 +22,6 @@ class Preferences {
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   void SetInt(const std::string& key, int value);
   void SetString(const std::string& key, std::string value);
-  void DeleteAll();
 
   // A flush that fails is logged and leaves the old file whole; the next one tries again.
   bool Flush();

@@ -19,6 +19,4 @@ std::string Resources::ReadText(const std::string& path) const {
   return std::move(*content);
 }
 
-Bytes Resources::ReadBytes(const std::string& path) const { return ToBytes(ReadText(path)); }
-
 }  // namespace brakkon

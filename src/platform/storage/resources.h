@@ -2,8 +2,7 @@
 
 #include <map>
 #include <string>
-
-#include "platform/storage/bytes.h"
+#include <utility>
 
 namespace brakkon {
 
@@ -15,7 +14,6 @@ class Resources {
 
   bool Exists(const std::string& path) const;
   std::string ReadText(const std::string& path) const;
-  Bytes ReadBytes(const std::string& path) const;
 
   // For libraries that open files themselves.
   std::string FullPath(const std::string& path) const { return folder_ + "/" + path; }

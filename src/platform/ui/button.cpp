@@ -16,7 +16,7 @@ void Button::OnPointerUp(const PointerEvent& event) {
   held_ = false;
   Call(onStateChanged);
   if (!fires) return;
-  // A copy, since a listener may replace the list.
+  // A copy, since a listener may add another.
   for (const Action& listener : std::vector(listeners_)) listener();
 }
 

@@ -13,7 +13,6 @@ class Button : public TouchTarget {
   Action onStateChanged;
 
   void AddListener(Action listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
   bool HasListeners() const { return !listeners_.empty(); }
 
   // A button that is not interactable still takes the touch, and does nothing.

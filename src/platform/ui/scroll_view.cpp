@@ -40,11 +40,6 @@ void ScrollView::SetOffset(float offset) {
   content->SetPosition(position);
 }
 
-void ScrollView::ScrollToStart() {
-  velocity_ = 0;
-  SetOffset(axis_ == 0 ? Travel().highest : Travel().lowest);
-}
-
 bool ScrollView::IsDrag(Vec2 moved) const { return std::abs(moved[axis_]) > kDragThreshold * Canvas::PixelsPerUnit(); }
 
 void ScrollView::OnPointerDown(const PointerEvent& event) {

@@ -16,8 +16,6 @@ class ScrollView : public TouchTarget {
 
   Widget* content;
 
-  // Shows the content's left or top end.
-  void ScrollToStart();
   // The nearest position along the axis at which the content can rest.
   float Clamp(float offset) const;
   // Whether a finger that has moved so many pixels means to scroll rather than to tap.

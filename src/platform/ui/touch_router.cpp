@@ -89,10 +89,7 @@ bool TouchRouter::IsHeld(const Object& target) const {
 void TouchRouter::Land(int finger, Vec2 position) {
   // A finger whose lift went astray would hold its old target for ever.
   Release(finger, /*isTap=*/false);
-  if (Object* target = TargetAt(TouchableSpots(), position)) return Press(finger, *target, position);
-  for (size_t i = 0; i < WorldTouchListener::All().size(); ++i) {
-    if (WorldTouchListener::All()[i]->IsLive()) WorldTouchListener::All()[i]->OnWorldTouch(position);
-  }
+  if (Object* target = TargetAt(TouchableSpots(), position)) Press(finger, *target, position);
 }
 
 void TouchRouter::Press(int finger, Object& target, Vec2 position) {

@@ -7,6 +7,4 @@ namespace brakkon {
 // The router starts to work once there is something to touch.
 TouchTarget::TouchTarget() { Engine::Get<TouchRouter>(); }
 
-WorldTouchListener::WorldTouchListener() : Listed(this) { Engine::Get<TouchRouter>(); }
-
 }  // namespace brakkon

@@ -53,12 +53,4 @@ class PointerArea : public TouchTarget, public Listed<PointerArea> {
   void OnPointerUp(const PointerEvent& event) override { Call(onUp, event); }
 };
 
-// Hears of the touches that go down where the interface takes none, such as on a prop in the world.
-class WorldTouchListener : public Component, public Listed<WorldTouchListener> {
- public:
-  WorldTouchListener();
-
-  virtual void OnWorldTouch(Vec2 screenPoint) = 0;
-};
-
 }  // namespace brakkon

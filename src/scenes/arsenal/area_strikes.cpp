@@ -31,12 +31,12 @@ void MakeFlameJet(Object& object) {
                                              .drift = {0, 3, 0},
                                              .size = {0.9f, 1.3f},
                                              .endSize = 0.25f,
-                                             .color = gear::kGold.WithAlpha(0.65f),
-                                             .otherColor = gear::kFlame.WithAlpha(0.65f),
-                                             .endColor = gear::kEmber.WithAlpha(0.6f),
+                                             .color = palette::kGold.WithAlpha(0.65f),
+                                             .otherColor = palette::kFire.WithAlpha(0.65f),
+                                             .endColor = palette::kCinder.WithAlpha(0.6f),
                                              .fadeOut = 0.7f,
                                              .additive = 0.6f});
-  AddParticles(object, {.rate = 22, .loop = true, .life = 0.08f, .size = 2, .color = gear::kFlame, .local = true},
+  AddParticles(object, {.rate = 22, .loop = true, .life = 0.08f, .size = 2, .color = palette::kFire, .local = true},
                kHeight);
   AddParticles(object,
                {.kind = ParticleKind::Spark,
@@ -48,8 +48,8 @@ void MakeFlameJet(Object& object) {
                 .speed = {3, 6},
                 .drag = 2,
                 .size = 0.12f,
-                .color = gear::kHotCore,
-                .endColor = gear::kFlame},
+                .color = palette::kWhiteHot,
+                .endColor = palette::kFire},
                kHeight);
 }
 
@@ -111,7 +111,7 @@ FlameNovaController& BuildFlameNova(Object& parent) {
   nova.colliderNode = &object.AddChild("Reach");
   nova.colliderNode->Add<Collider>(ColliderOptions{.layer = Layer::PlayerShot, .radius = 1});
   nova.colliderNode->AddChild("Front", {0, 0.02f, 0})
-      .Add<Halo>(gear::kFlame.WithAlpha(0.45f), 2.0f, ParticleKind::GroundRing);
+      .Add<Halo>(palette::kFire.WithAlpha(0.45f), 2.0f, ParticleKind::GroundRing);
   nova.fireStormSfx = &AddSound(object, sound::kFireStorm);
   return nova;
 }

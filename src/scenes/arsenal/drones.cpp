@@ -21,13 +21,13 @@ constexpr float kGunPitch = 35;
 
 void ShapeMinigunDrone(MeshBuilder& b) {
   b.Box({0.44f, 0.26f, 0.78f}, {.color = gear::kHull, .bevel = 0.07f, .taper = {0.8f, 0.8f}});
-  b.Box({0.24f, 0.08f, 0.3f}, {.at = {0, 0.15f, 0.1f}, .color = gear::kGold, .glow = 0.7f, .bevel = 0.03f});
-  b.Box({0.9f, 0.06f, 0.14f}, {.color = gear::kGunmetal});
-  b.Tube(0.25f, 0.33f, 0.14f, {.at = {0.58f, 0.02f, 0}, .color = gear::kGold, .sides = 10, .mirror = true});
-  b.Disc(0.25f, {.at = {0.58f, 0, 0}, .color = gear::kGunmetal, .sides = 10, .mirror = true});
+  b.Box({0.24f, 0.08f, 0.3f}, {.at = {0, 0.15f, 0.1f}, .color = palette::kGold, .glow = 0.7f, .bevel = 0.03f});
+  b.Box({0.9f, 0.06f, 0.14f}, {.color = palette::kGunmetal});
+  b.Tube(0.25f, 0.33f, 0.14f, {.at = {0.58f, 0.02f, 0}, .color = palette::kGold, .sides = 10, .mirror = true});
+  b.Disc(0.25f, {.at = {0.58f, 0, 0}, .color = palette::kGunmetal, .sides = 10, .mirror = true});
   b.Wedge({0.06f, 0.24f, 0.3f}, {.at = {0, 0.22f, -0.3f}, .color = gear::kSteel});
   b.Group({.at = {0, -0.14f, 0.25f}, .turn = {90 + kGunPitch, 0, 0}}, [&] {
-    b.Around(3, [&] { b.Cylinder(0.04f, 0.55f, {.at = {0.06f, 0.2f, 0}, .color = gear::kGunmetal, .sides = 5}); });
+    b.Around(3, [&] { b.Cylinder(0.04f, 0.55f, {.at = {0.06f, 0.2f, 0}, .color = palette::kGunmetal, .sides = 5}); });
     b.Cylinder(0.12f, 0.07f, {.at = {0, 0.38f, 0}, .color = gear::kSteel, .sides = 6});
   });
 }
@@ -40,7 +40,7 @@ void ShapeRadiationDrone(MeshBuilder& b) {
   b.Lathe({{0.15f, -0.22f}, {0.48f, -0.06f}, {0.48f, 0.04f}, {0.26f, 0.18f}, {0, 0.18f}}, {.color = gear::kHull});
   b.Dome(0.22f, {.at = {0, 0.16f, 0}, .color = gear::kLime, .glow = 1, .sides = 8});
   b.Around(kRadiationBarrelCount, [&] {
-    b.Cylinder(0.08f, 0.3f, {.at = {0, 0, 0.52f}, .turn = {90, 0, 0}, .color = gear::kGunmetal, .sides = 6});
+    b.Cylinder(0.08f, 0.3f, {.at = {0, 0, 0.52f}, .turn = {90, 0, 0}, .color = palette::kGunmetal, .sides = 6});
     b.Cylinder(0.095f, 0.07f, {.at = {0, 0, 0.68f}, .turn = {90, 0, 0}, .color = gear::kLime, .glow = 1, .sides = 6});
   });
 }
@@ -80,7 +80,7 @@ MinigunDroneController& BuildMinigunDrone(Object& parent) {
         .Owner()
         .Add<Spinner>(kUp * (side * 1500));
   }
-  drone.fireFx = &AddNoseGun(airframe, gear::kGunfire);
+  drone.fireFx = &AddNoseGun(airframe, palette::kFlame);
   drone.fireSfx = &AddSound(object, sound::kDroneShot);
   return drone;
 }

@@ -15,26 +15,26 @@ namespace {
 
 void ShapeMine(MeshBuilder& b) {
   b.Cylinder(0.42f, 0.16f, {.at = {0, 0.08f, 0}, .color = gear::kHull, .taper = {0.85f, 0.85f}, .sides = 8});
-  b.Cylinder(0.29f, 0.1f, {.at = {0, 0.2f, 0}, .color = gear::kGunmetal, .taper = {0.75f, 0.75f}, .sides = 8});
-  b.Dome(0.12f, {.at = {0, 0.24f, 0}, .color = gear::kAlert, .glow = 1, .sides = 6});
-  b.Around(4, [&] { b.Box({0.18f, 0.14f, 0.2f}, {.at = {0, 0.1f, 0.4f}, .color = gear::kGold}); });
+  b.Cylinder(0.29f, 0.1f, {.at = {0, 0.2f, 0}, .color = palette::kGunmetal, .taper = {0.75f, 0.75f}, .sides = 8});
+  b.Dome(0.12f, {.at = {0, 0.24f, 0}, .color = palette::kAlert, .glow = 1, .sides = 6});
+  b.Around(4, [&] { b.Box({0.18f, 0.14f, 0.2f}, {.at = {0, 0.1f, 0.4f}, .color = palette::kGold}); });
 }
 
 void ShapeTripod(MeshBuilder& b) {
-  b.Cylinder(0.3f, 0.4f, {.at = {0, 0.35f, 0}, .color = gear::kGunmetal, .taper = {0.7f, 0.7f}, .sides = 6});
+  b.Cylinder(0.3f, 0.4f, {.at = {0, 0.35f, 0}, .color = palette::kGunmetal, .taper = {0.7f, 0.7f}, .sides = 6});
   b.Around(3, [&] {
     b.Beam({0, 0.35f, -0.15f}, {0, 0.08f, -0.62f}, 0.14f, {.color = gear::kSteel});
-    b.Box({0.28f, 0.1f, 0.28f}, {.at = {0, 0.05f, -0.66f}, .color = gear::kMint, .taper = {0.7f, 0.7f}});
+    b.Box({0.28f, 0.1f, 0.28f}, {.at = {0, 0.05f, -0.66f}, .color = palette::kGreen, .taper = {0.7f, 0.7f}});
   });
 }
 
 void ShapeSentryHead(MeshBuilder& b) {
   b.Box({0.56f, 0.38f, 0.66f}, {.color = gear::kHull, .bevel = 0.08f, .taper = {0.85f, 0.8f}});
-  b.Box({0.24f, 0.06f, 0.3f}, {.at = {0, 0.2f, 0}, .color = gear::kMint, .glow = 0.8f});
+  b.Box({0.24f, 0.06f, 0.3f}, {.at = {0, 0.2f, 0}, .color = palette::kGreen, .glow = 0.8f});
   b.Cylinder(0.17f, 0.14f,
-             {.at = {0.33f, 0, -0.05f}, .turn = {0, 0, 90}, .color = gear::kMint, .sides = 8, .mirror = true});
+             {.at = {0.33f, 0, -0.05f}, .turn = {0, 0, 90}, .color = palette::kGreen, .sides = 8, .mirror = true});
   b.Cylinder(0.06f, 0.6f,
-             {.at = {0.11f, 0, 0.55f}, .turn = {90, 0, 0}, .color = gear::kGunmetal, .sides = 6, .mirror = true});
+             {.at = {0.11f, 0, 0.55f}, .turn = {90, 0, 0}, .color = palette::kGunmetal, .sides = 6, .mirror = true});
   b.Box({0.4f, 0.16f, 0.1f}, {.at = {0, 0, 0.78f}, .color = gear::kSteel});
 }
 
@@ -69,7 +69,7 @@ void MakeGuardianTurret(Object& object) {
   auto& sentry = object.Add<GuardianTurretController>();
   Object& tripod = AddLandingModel(object, SharedMesh("SentryTripod", ShapeTripod));
   sentry.turret = &AddModel(tripod, "Head", SharedMesh("SentryHead", ShapeSentryHead), {}, {0, 0.72f, 0}).Owner();
-  sentry.fireFx = &AddTracerFire(*sentry.turret, {0, 0, 0.95f}, gear::kMint, 6);
+  sentry.fireFx = &AddTracerFire(*sentry.turret, {0, 0, 0.95f}, palette::kGreen, 6);
 }
 
 }  // namespace brakkon

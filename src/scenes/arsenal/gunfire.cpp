@@ -22,17 +22,17 @@ void MakeBullet(Object& object) {
   auto& glow = object.Add<Halo>(kWhite.WithAlpha(0.8f), 0.95f);
   Object& shape = object.AddChild("Bullet");
   auto& ball = shape.Add<Halo>(kWhite, 0.5f);
-  shape.Add<Halo>(gear::kHotCore, 0.27f, ParticleKind::Smoke);
+  shape.Add<Halo>(palette::kWhiteHot, 0.27f, ParticleKind::Smoke);
   bullet.bulletObj = &shape;
   bullet.bulletRenderer = {&ball, &glow, &tail};
 
   bullet.powerUpObj = &object.AddChild("PowerUp");
-  bullet.powerUpObj->Add<Halo>(gear::kGold.WithAlpha(0.7f), 0.5f, ParticleKind::Star);
+  bullet.powerUpObj->Add<Halo>(palette::kGold.WithAlpha(0.7f), 0.5f, ParticleKind::Star);
 }
 
 void MakeMuzzleFlash(Object& object) {
   object.Add<ParticleSystem>(ParticleOptions{
-      .burst = 1, .life = 0.09f, .size = 1.5f, .endSize = 0.5f, .color = gear::kGunfire, .local = true});
+      .burst = 1, .life = 0.09f, .size = 1.5f, .endSize = 0.5f, .color = palette::kFlame, .local = true});
   AddParticles(object, {.kind = ParticleKind::Spark,
                         .burst = 4,
                         .life = {0.06f, 0.13f},
@@ -41,8 +41,8 @@ void MakeMuzzleFlash(Object& object) {
                         .speed = {8, 14},
                         .drag = 8,
                         .size = 0.14f,
-                        .color = gear::kHotCore,
-                        .endColor = gear::kFlame,
+                        .color = palette::kWhiteHot,
+                        .endColor = palette::kFire,
                         .local = true});
   AddParticles(object, {.kind = ParticleKind::Smoke,
                         .burst = 1,

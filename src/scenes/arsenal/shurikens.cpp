@@ -29,7 +29,7 @@ struct BladeLook {
 
 constexpr BladeLook kThrownBlade{"ThrownBlade", 4, 1.05f, gear::kCyan};
 constexpr BladeLook kBouncingBlade{"BouncingBlade", 3, 0.65f, gear::kViolet};
-constexpr BladeLook kRevolvingBlade{"RevolvingBlade", 6, 0.8f, gear::kMint};
+constexpr BladeLook kRevolvingBlade{"RevolvingBlade", 6, 0.8f, palette::kGreen};
 
 void ShapeBlade(MeshBuilder& b, const BladeLook& look) {
   b.Group({.scale = kOne * look.radius}, [&] {
@@ -39,7 +39,7 @@ void ShapeBlade(MeshBuilder& b, const BladeLook& look) {
       b.Polygon({{-0.24f, 0.15f}, {-0.2f, 0.6f}, {0.16f, 1}, {-0.09f, 0.56f}},
                 {.at = {0, 0.045f, 0}, .color = look.color, .glow = 1});
     });
-    b.Cylinder(0.3f, 0.13f, {.color = gear::kGunmetal, .sides = 8});
+    b.Cylinder(0.3f, 0.13f, {.color = palette::kGunmetal, .sides = 8});
     b.Cylinder(0.14f, 0.17f, {.color = look.color, .glow = 1, .sides = 8});
   });
 }

@@ -14,7 +14,7 @@ constexpr Vec3 kJustAboveFloor{0, 0.06f, 0};
 
 void MakeTankExplosion(Object& object) {
   constexpr float kSmoulderTime = 6;
-  object.Add<ParticleSystem>(recipe::Flash(gear::kGunfire, 8, 0.3f));
+  object.Add<ParticleSystem>(recipe::Flash(palette::kFlame, 8, 0.3f));
   AddParticles(object, {.kind = ParticleKind::Smoke,
                         .burst = 20,
                         .life = {0.5f, 0.9f},
@@ -25,13 +25,13 @@ void MakeTankExplosion(Object& object) {
                         .drag = 4,
                         .size = {0.8f, 1.3f},
                         .endSize = 1.7f,
-                        .color = gear::kHotCore,
-                        .otherColor = gear::kFlame,
+                        .color = palette::kWhiteHot,
+                        .otherColor = palette::kFire,
                         .endColor = Hex(0x5a1c14),
                         .additive = 0.55f});
-  AddParticles(object, recipe::Sparks(gear::kFlame, 28, 5));
-  AddParticles(object, recipe::Debris(gear::kHull, gear::kGunmetal, 18, 0.36f));
-  AddParticles(object, recipe::Shockwave(gear::kGunfire, 11, 0.5f), {0, -0.4f, 0});
+  AddParticles(object, recipe::Sparks(palette::kFire, 28, 5));
+  AddParticles(object, recipe::Debris(gear::kHull, palette::kGunmetal, 18, 0.36f));
+  AddParticles(object, recipe::Shockwave(palette::kFlame, 11, 0.5f), {0, -0.4f, 0});
 
   AddParticles(object,
                {.kind = ParticleKind::Smoke,
@@ -55,16 +55,20 @@ void MakeTankExplosion(Object& object) {
                 .drift = {0, 2.2f, 0},
                 .size = {0.7f, 1.2f},
                 .endSize = 0.3f,
-                .color = gear::kGunfire,
-                .endColor = gear::kEmber},
+                .color = palette::kFlame,
+                .endColor = palette::kCinder},
                {0, 0.4f, 0});
 }
 
 void MakeRepairEffect(Object& object) {
   // The template hangs above the tank.
   constexpr Vec3 kFloor{0, -1.5f, 0};
-  object.Add<ParticleSystem>(ParticleOptions{
-      .burst = 1, .life = 0.5f, .size = 3.2f, .color = gear::kMint.WithAlpha(0.6f), .fadeOut = 0.9f, .local = true});
+  object.Add<ParticleSystem>(ParticleOptions{.burst = 1,
+                                             .life = 0.5f,
+                                             .size = 3.2f,
+                                             .color = palette::kGreen.WithAlpha(0.6f),
+                                             .fadeOut = 0.9f,
+                                             .local = true});
   AddParticles(object,
                {.kind = ParticleKind::GroundRing,
                 .rate = 4,
@@ -73,7 +77,7 @@ void MakeRepairEffect(Object& object) {
                 .drift = {0, 2.6f, 0},
                 .size = 3.2f,
                 .endSize = 0.6f,
-                .color = gear::kMint,
+                .color = palette::kGreen,
                 .fadeIn = 0.15f,
                 .local = true},
                kFloor);
@@ -86,7 +90,7 @@ void MakeRepairEffect(Object& object) {
                 .radius = 1.3f,
                 .drift = {0, 3.5f, 0},
                 .size = {0.5f, 0.9f},
-                .color = gear::kMint,
+                .color = palette::kGreen,
                 .otherColor = gear::kLime,
                 .fadeIn = 0.15f,
                 .local = true},
@@ -119,7 +123,7 @@ void MakeFrenzyEffect(Object& object) {
                                              .drift = {0, 7, 0},
                                              .size = 0.2f,
                                              .stretch = 0.11f,
-                                             .color = gear::kGold,
+                                             .color = palette::kGold,
                                              .fadeIn = 0.2f,
                                              .local = true});
   AddParticles(object,
@@ -129,7 +133,7 @@ void MakeFrenzyEffect(Object& object) {
                 .life = 0.33f,
                 .size = 2.8f,
                 .endSize = 1.55f,
-                .color = gear::kGold.WithAlpha(0.7f),
+                .color = palette::kGold.WithAlpha(0.7f),
                 .local = true},
                kJustAboveFloor);
 }
@@ -145,7 +149,7 @@ void MakeRampageEffect(Object& object) {
                                              .size = {0.9f, 1.4f},
                                              .endSize = 0.2f,
                                              .color = Hex(0xff4a2e),
-                                             .endColor = gear::kEmber,
+                                             .endColor = palette::kCinder,
                                              .fadeIn = 0.2f,
                                              .local = true});
   AddParticles(object,
@@ -154,7 +158,7 @@ void MakeRampageEffect(Object& object) {
                 .loop = true,
                 .life = 0.8f,
                 .size = 5.5f,
-                .color = gear::kEmber.WithAlpha(0.7f),
+                .color = palette::kCinder.WithAlpha(0.7f),
                 .fadeIn = 0.5f,
                 .local = true},
                kJustAboveFloor);

@@ -82,7 +82,7 @@ LightningShieldController::Orb BuildOrb(Object& node, Vec3 place) {
                               .life = 0.16f,
                               .spin = 400,
                               .size = {0.9f, 1.3f},
-                              .color = gear::kHotCore,
+                              .color = palette::kWhiteHot,
                               .local = true});
   AddParticles(glow.Owner(), {.kind = ParticleKind::Spark,
                               .rate = 36,
@@ -91,7 +91,7 @@ LightningShieldController::Orb BuildOrb(Object& node, Vec3 place) {
                               .radius = 0.2f,
                               .speed = {4, 7},
                               .size = 0.1f,
-                              .color = gear::kHotCore,
+                              .color = palette::kWhiteHot,
                               .local = true});
   AddParticles(
       glow.Owner(),

@@ -2,6 +2,7 @@
 #include "battle/fx_manager.h"
 #include "battle/in_game_manager.h"
 #include "battle/spawn_points.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "scenes/battle/battle.h"
 #include "scenes/battle/enemy_parts.h"

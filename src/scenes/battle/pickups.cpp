@@ -7,14 +7,14 @@
 #include "platform/physics/collider.h"
 #include "scenes/battle/battle.h"
 #include "scenes/layers.h"
+#include "scenes/palette.h"
 #include "scenes/sounds/sounds.h"
 
 namespace brakkon {
 namespace {
 
-constexpr Color kGold = Hex(0xffc53d);
 constexpr Color kWrapping = Hex(0x9a55f2);
-constexpr Color kInk = Hex(0x1c2545);
+constexpr Color kInk = palette::kPanel;
 constexpr ColliderOptions kReach{.layer = Layer::Pickup, .center = {0, 0.6f, 0}, .radius = 1.1f};
 
 const Mesh& GiftMesh() {
@@ -22,12 +22,17 @@ const Mesh& GiftMesh() {
     b.Box({1.1f, 0.85f, 1.1f}, {.at = {0, 0.425f, 0}, .color = kWrapping, .glow = 0.2f, .bevel = 0.05f});
     b.Box({1.28f, 0.28f, 1.28f}, {.at = {0, 0.92f, 0}, .color = Hex(0xb980ff), .glow = 0.2f, .bevel = 0.05f});
     for (const float yaw : {0.0f, 90.0f}) {
-      b.Box({0.26f, 0.85f, 1.14f}, {.at = {0, 0.43f, 0}, .turn = {0, yaw, 0}, .color = kGold, .glow = 0.4f});
-      b.Box({0.26f, 0.32f, 1.32f}, {.at = {0, 0.92f, 0}, .turn = {0, yaw, 0}, .color = kGold, .glow = 0.4f});
+      b.Box({0.26f, 0.85f, 1.14f}, {.at = {0, 0.43f, 0}, .turn = {0, yaw, 0}, .color = palette::kGold, .glow = 0.4f});
+      b.Box({0.26f, 0.32f, 1.32f}, {.at = {0, 0.92f, 0}, .turn = {0, yaw, 0}, .color = palette::kGold, .glow = 0.4f});
     }
     b.Torus(0.2f, 0.09f,
-            {.at = {0.28f, 1.3f, 0}, .turn = {60, 0, 0}, .color = kGold, .glow = 0.5f, .sides = 8, .mirror = true});
-    b.Sphere(0.15f, {.at = {0, 1.16f, 0}, .color = kGold, .glow = 0.6f, .sides = 6});
+            {.at = {0.28f, 1.3f, 0},
+             .turn = {60, 0, 0},
+             .color = palette::kGold,
+             .glow = 0.5f,
+             .sides = 8,
+             .mirror = true});
+    b.Sphere(0.15f, {.at = {0, 1.16f, 0}, .color = palette::kGold, .glow = 0.6f, .sides = 6});
   });
 }
 
@@ -35,11 +40,11 @@ const Mesh& GiftMesh() {
 const Mesh& ClockMesh() {
   return SharedMesh("ExtraTimeClock", [](MeshBuilder& b) {
     b.Group({.at = {0, 0.9f, 0}, .turn = {-35, 0, 0}}, [&] {
-      b.Cylinder(0.7f, 0.25f, {.color = kGold, .bevel = 0.06f, .sides = 16});
+      b.Cylinder(0.7f, 0.25f, {.color = palette::kGold, .bevel = 0.06f, .sides = 16});
       b.Disc(0.55f, {.at = {0, 0.13f, 0}, .glow = 0.6f, .sides = 16});
       b.Beam({0, 0.15f, 0}, {0, 0.15f, 0.45f}, 0.08f, {.color = kInk});
       b.Beam({0, 0.15f, 0}, {0.3f, 0.15f, 0}, 0.08f, {.color = kInk});
-      b.Box({0.3f, 0.2f, 0.25f}, {.at = {0, 0, 0.8f}, .color = kGold, .bevel = 0.04f});
+      b.Box({0.3f, 0.2f, 0.25f}, {.at = {0, 0, 0.8f}, .color = palette::kGold, .bevel = 0.04f});
     });
   });
 }
@@ -79,7 +84,7 @@ ParticleSystem& AddTwinkles(Object& parent, bool playOnEnable) {
                        .radius = 1,
                        .drift = {0, 1.2f, 0},
                        .size = {0.4f, 0.8f},
-                       .color = kGold,
+                       .color = palette::kGold,
                        .otherColor = kWhite,
                        .fadeIn = 0.3f},
                       {0, 0.8f, 0});
@@ -106,7 +111,7 @@ void BuildGiftBox() {
                 .life = 1,
                 .size = 1.5f,
                 .endSize = 2.8f,
-                .color = kGold},
+                .color = palette::kGold},
                {0, 0.06f, 0});
   object.Add<GiftPoser>(gift, look, box);
 }

@@ -10,6 +10,7 @@
 #include "scenes/bosses/boss_look.h"
 #include "scenes/bosses/boss_shapes.h"
 #include "scenes/bosses/bosses.h"
+#include "scenes/palette.h"
 #include "scenes/sounds/sounds.h"
 
 namespace brakkon {
@@ -18,9 +19,9 @@ namespace {
 using namespace boss_shapes;
 
 constexpr Color kViolet = Hex(0xb070ff);
-constexpr Color kClaw = Hex(0x8a43e6);
+constexpr Color kClaw = palette::kPurple;
 constexpr Color kThroat = Hex(0x2a1048);
-constexpr Color kHealing = Hex(0x2fd6a3);
+constexpr Color kHealing = palette::kGreen;
 // The boss's place, then its children's. It is clear of the origin, where the tank starts, and of the wave label.
 constexpr Vec3 kStagePoints[] = {{-6.5f, 0, 4}, {11, 0, 8}, {12, 0, -2}, {3, 0, -9}, {-10, 0, -8}};
 constexpr float kFloorHeight = 0.06f;

@@ -1,5 +1,7 @@
 #include "scenes/bosses/boss_shapes.h"
 
+#include <utility>
+
 namespace brakkon::boss_shapes {
 namespace {
 
@@ -22,7 +24,8 @@ void Emblem(MeshBuilder& b, std::vector<Vec2> outline, Piece piece) {
 }
 
 std::vector<Vec2> Arrow() {
-  return {{0, 0.5f}, {0.5f, -0.05f}, {0.17f, -0.05f}, {0.17f, -0.5f}, {-0.17f, -0.5f}, {-0.17f, -0.05f}, {-0.5f, -0.05f}};
+  return {{0, 0.5f},       {0.5f, -0.05f},   {0.17f, -0.05f}, {0.17f, -0.5f},
+          {-0.17f, -0.5f}, {-0.17f, -0.05f}, {-0.5f, -0.05f}};
 }
 
 std::vector<Vec2> Chevron() {

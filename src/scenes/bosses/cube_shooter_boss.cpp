@@ -5,6 +5,7 @@
 #include "scenes/bosses/boss_look.h"
 #include "scenes/bosses/boss_shapes.h"
 #include "scenes/bosses/bosses.h"
+#include "scenes/palette.h"
 #include "scenes/sounds/sounds.h"
 
 namespace brakkon {
@@ -12,7 +13,6 @@ namespace {
 
 using namespace boss_shapes;
 
-constexpr Color kSky = Hex(0x3fb6ff);
 constexpr Vec3 kMuzzle{0, 0.42f, 1.02f};
 
 // A square cannon, fed from two racks of cubes.
@@ -23,7 +23,7 @@ void Marks(MeshBuilder& b) {
   b.Group({.at = {0, kMuzzle.y, 0.5f}, .turn = {90, 0, 0}}, [&] {
     b.Box({0.66f, 0.16f, 0.6f}, {.color = kIron, .bevel = 0.05f});
     b.Box({0.4f, 0.4f, 0.4f}, {.at = {0, 0.2f, 0}, .color = kSteel, .bevel = 0.03f});
-    b.Tube(0.25f, 0.37f, 0.16f, {.at = {0, 0.44f, 0}, .color = kSky, .sides = 4});
+    b.Tube(0.25f, 0.37f, 0.16f, {.at = {0, 0.44f, 0}, .color = palette::kSky, .sides = 4});
   });
   b.Box({0.2f, 0.3f, 0.8f}, {.at = {0.57f, 0.55f, -0.04f}, .color = kIron, .bevel = 0.04f, .mirror = true});
   for (float z : {-0.28f, -0.04f, 0.2f}) {
@@ -55,7 +55,7 @@ ParticleSystem& AddMuzzleFlash(Object& body) {
                                .speed = {3, 6},
                                .drag = 5,
                                .size = 0.06f,
-                               .color = kSky});
+                               .color = palette::kSky});
   return flash;
 }
 
@@ -63,7 +63,7 @@ ParticleSystem& AddMuzzleFlash(Object& body) {
 
 EnemyController& BuildCubeShooterBoss(Object& object) {
   auto& boss = object.Add<CubeShooterBossController>();
-  BossLook& look = BossLook::Dress(boss, kSky, Marks);
+  BossLook& look = BossLook::Dress(boss, palette::kSky, Marks);
   look.heading = [&boss] { return Horizontal(TankController::Instance->CurrentPosition - boss.CurrentPosition); };
   look.AddLamps(kMuzzle, Lamps);
   look.Perform(sound::kBossShot, &AddMuzzleFlash(look.Body()));

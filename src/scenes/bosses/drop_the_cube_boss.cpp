@@ -8,6 +8,7 @@
 #include "scenes/bosses/boss_look.h"
 #include "scenes/bosses/boss_shapes.h"
 #include "scenes/bosses/bosses.h"
+#include "scenes/palette.h"
 #include "scenes/sounds/sounds.h"
 
 namespace brakkon {
@@ -17,7 +18,7 @@ using namespace boss_shapes;
 
 constexpr Color kIndigo = Hex(0x6f8cff);
 constexpr Color kStone = Hex(0x6e7080);
-constexpr Color kLava = Hex(0xff7a1f);
+constexpr Color kLava = palette::kFire;
 constexpr Piece kMortars{.at = {0.5f, 0.95f, 0.25f}, .turn = {0, 0, -12}, .mirror = true};
 constexpr Vec3 kEye{0.23f, 0, 0.24f};
 

@@ -9,6 +9,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "scenes/effects/effects.h"
 #include "scenes/effects/recipes.h"
+#include "scenes/palette.h"
 #include "scenes/sounds/sounds.h"
 
 namespace brakkon {
@@ -16,7 +17,6 @@ namespace {
 
 using namespace recipe;
 
-constexpr Color kGold = Hex(0xffc53d);
 constexpr Color kDanger = Hex(0xff3b4e);
 constexpr Color kSoot = Hex(0x2a2f45, 0.7f);
 // A dying cube has faded to the colour of no hit points.
@@ -25,15 +25,17 @@ constexpr Color kCubeLight = Hex(0x9fe4ff);
 // Cubes burst a unit above the floor.
 constexpr Vec3 kDownToFloor{0, -0.93f, 0};
 
-void Hit(Object& effect) { Compose(effect, {Flash(kFlame, 1.7f, 0.11f), Sparks(kFlame, 4, 1.4f)}); }
+void Hit(Object& effect) { Compose(effect, {Flash(palette::kFlame, 1.7f, 0.11f), Sparks(palette::kFlame, 4, 1.4f)}); }
 
 void CriticalHit(Object& effect) {
-  ParticleOptions star = Flash(kWhiteHot, 3, 0.22f);
+  ParticleOptions star = Flash(palette::kWhiteHot, 3, 0.22f);
   star.kind = ParticleKind::Star;
   Compose(effect, {star, Flash(kDanger, 2.2f, 0.18f), Sparks(kDanger, 7, 2)});
 }
 
-void WallHit(Object& effect) { Compose(effect, {Flash(kFlame.WithAlpha(0.8f), 1.1f, 0.1f), Sparks(kFlame, 3, 1)}); }
+void WallHit(Object& effect) {
+  Compose(effect, {Flash(palette::kFlame.WithAlpha(0.8f), 1.1f, 0.1f), Sparks(palette::kFlame, 3, 1)});
+}
 
 void ShurikenWallHit(Object& effect) {
   ParticleOptions sparks = Sparks(kCubeLight, 12, 3);
@@ -43,7 +45,8 @@ void ShurikenWallHit(Object& effect) {
 }
 
 void CubeExplosion(Object& effect) {
-  Compose(effect, {Flash(kFlame, 3.4f, 0.2f), Debris(kCubeShard, kCubeLight, 9, 0.36f), Sparks(kGold, 7, 2.4f)});
+  Compose(effect, {Flash(palette::kFlame, 3.4f, 0.2f), Debris(kCubeShard, kCubeLight, 9, 0.36f),
+                   Sparks(palette::kGold, 7, 2.4f)});
   AddParticles(effect, Shockwave(kCubeLight.WithAlpha(0.7f), 3.6f, 0.3f), kDownToFloor);
 }
 
@@ -86,14 +89,14 @@ void Summon(Object& effect) {
 }
 
 void MineExplosion(Object& effect) {
-  effect.Add<ParticleSystem>(Flash(kFlame, 5, 0.22f));
+  effect.Add<ParticleSystem>(Flash(palette::kFlame, 5, 0.22f));
   AddSound(effect, sound::kMineExplosion);
   Object& upright = effect.AddChild("Upright");
   upright.SetLocalRotation(Euler(90, 0, 0));
-  ParticleOptions fire = Puffs(kWhiteHot, 6, 1.1f);
+  ParticleOptions fire = Puffs(palette::kWhiteHot, 6, 1.1f);
   fire.life = {0.25f, 0.4f};
-  fire.endColor = kEmber;
-  Compose(upright, {Shockwave(kFlame, 5.5f), Puffs(kSoot, 5, 1.2f), fire, Sparks(kEmber, 10, 3)});
+  fire.endColor = palette::kEmber;
+  Compose(upright, {Shockwave(palette::kFlame, 5.5f), Puffs(kSoot, 5, 1.2f), fire, Sparks(palette::kEmber, 10, 3)});
 }
 
 // Warns of a meteor from when it is chosen until it lands.
@@ -122,7 +125,7 @@ void MeteorMarker(Object& effect) {
                     .life = 0.55f,
                     .size = kWidth,
                     .endSize = 0.15f,
-                    .color = kFlame,
+                    .color = palette::kFlame,
                     .fadeIn = 0.2f,
                     .fadeOut = 0.2f}});
 }
@@ -141,16 +144,16 @@ void BossExplosion(Object& effect) {
                                             .life = 0.4f,
                                             .size = 1.5f,
                                             .endSize = 5,
-                                            .color = kWhiteHot,
+                                            .color = palette::kWhiteHot,
                                             .fadeOut = 0.2f},
-                                           afterSwell(Flash(kFlame, 6, 0.3f)),
-                                           afterSwell(Sparks(kGold, 30, 5)),
+                                           afterSwell(Flash(palette::kFlame, 6, 0.3f)),
+                                           afterSwell(Sparks(palette::kGold, 30, 5)),
                                            afterSwell(Puffs(kSoot, 7, 1.1f)),
-                                           afterSwell(Debris(Constants::bossColor, kGold, 16, 0.25f))});
-  AddParticles(heart, afterSwell(Shockwave(kFlame, 9, 0.5f)), {0, 0.05f - kPiece * 1.5f, 0});
+                                           afterSwell(Debris(Constants::bossColor, palette::kGold, 16, 0.25f))});
+  AddParticles(heart, afterSwell(Shockwave(palette::kFlame, 9, 0.5f)), {0, 0.05f - kPiece * 1.5f, 0});
 
   const Mesh& mesh = SharedMesh("BossPiece", [](MeshBuilder& b) { b.Box(Vec3(kPiece * 0.94f), {.bevel = 0.04f}); });
-  const Material hot{.color = Constants::bossColor, .emissionColor = kFlame * 0.3f, .emissionRatio = 0.5f};
+  const Material hot{.color = Constants::bossColor, .emissionColor = palette::kFlame * 0.3f, .emissionRatio = 0.5f};
   for (int i = 0; i < 27; ++i) {
     const Vec3 cell(i % 3 - 1, i / 9 + 0.5f, i / 3 % 3 - 1);
     explosion.debris.push_back(&AddModel(effect, "Piece", mesh, hot, cell * kPiece).Owner());
@@ -189,14 +192,14 @@ void GoldPop(Object& effect) {
                                                                  .shape = EmitterShape::Dome,
                                                                  .radius = 0.6f,
                                                                  .size = 0.8f,
-                                                                 .color = kWhiteHot,
+                                                                 .color = palette::kWhiteHot,
                                                                  .fadeIn = 0.4f});
   const Mesh& mesh = SharedMesh("Coin", [](MeshBuilder& b) {
-    b.Cylinder(0.36f, 0.1f, {.turn = {55, 0, 0}, .color = kGold, .glow = 0.45f, .sides = 8});
+    b.Cylinder(0.36f, 0.1f, {.turn = {55, 0, 0}, .color = palette::kGold, .glow = 0.45f, .sides = 8});
     b.Box({0.22f, 0.13f, 0.22f}, {.turn = {55, 0, 0}, .color = Hex(0xd98f14), .glow = 0.3f});
   });
   effect.Add<CoinPoser>(glint, AddModel(effect, "Coin", mesh).Owner());
-  Compose(effect.AddChild("Pop"), {Flash(kGold, 1.4f), Sparks(kGold, 3, 1.2f)});
+  Compose(effect.AddChild("Pop"), {Flash(palette::kGold, 1.4f), Sparks(palette::kGold, 3, 1.2f)});
 }
 
 void GearPop(Object& effect) {

@@ -1,5 +1,7 @@
 #include "scenes/effects/recipes.h"
 
+#include "scenes/palette.h"
+
 namespace brakkon::recipe {
 
 ParticleOptions Flash(Color color, float size, float life) {
@@ -17,7 +19,7 @@ ParticleOptions Sparks(Color color, int count, float reach) {
           .endSize = 0.3f,
           .stretch = 0.04f,
           .color = color,
-          .otherColor = kWhiteHot};
+          .otherColor = palette::kWhiteHot};
 }
 
 ParticleOptions Debris(Color color, Color otherColor, int count, float size) {

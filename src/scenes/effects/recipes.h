@@ -1,13 +1,12 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/graphics/particle_system.h"
+#include "scenes/palette.h"
 
 // The ingredients of most effects. Each is one burst; change a field for anything else.
 namespace brakkon::recipe {
-
-inline constexpr Color kFlame = Hex(0xffb347);
-inline constexpr Color kEmber = Hex(0xff5a1f);
-inline constexpr Color kWhiteHot = Hex(0xfff3c4);
 
 ParticleOptions Flash(Color color, float size, float life = 0.14f);
 // `reach` is about how far they fly.

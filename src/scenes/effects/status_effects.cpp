@@ -1,5 +1,6 @@
 #include "scenes/effects/effects.h"
 #include "scenes/effects/recipes.h"
+#include "scenes/palette.h"
 
 namespace brakkon {
 namespace {
@@ -55,8 +56,8 @@ ParticleSystem& AddBurningFx(Object& model) {
                        .drift = {0, 1.5f, 0},
                        .size = {0.45f, 0.7f},
                        .endSize = 0.3f,
-                       .color = recipe::kFlame,
-                       .endColor = recipe::kEmber,
+                       .color = palette::kFlame,
+                       .endColor = palette::kEmber,
                        .fadeIn = 0.15f},
                       kUpperHalf);
 }

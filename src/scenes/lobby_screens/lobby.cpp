@@ -1,5 +1,6 @@
 #include "scenes/lobby_screens/lobby.h"
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/kit.h"

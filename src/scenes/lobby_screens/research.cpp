@@ -1,5 +1,5 @@
-#include <fmt/core.h>
 
+#include "platform/core/format.h"
 #include "scenes/lobby_screens/lobby.h"
 #include "scenes/ui/kit.h"
 #include "scenes/ui/slot_machine.h"

@@ -1,3 +1,4 @@
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "scenes/lobby_screens/lobby.h"
 #include "scenes/ui/kit.h"

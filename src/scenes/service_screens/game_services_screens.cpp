@@ -1,5 +1,6 @@
 #include "services/game_services_screens.h"
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "scenes/service_screens/service_screens.h"
 #include "scenes/ui/kit.h"

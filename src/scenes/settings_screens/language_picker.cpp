@@ -1,3 +1,4 @@
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "scenes/settings_screens/settings_screens.h"
 #include "scenes/ui/kit.h"

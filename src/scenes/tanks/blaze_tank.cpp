@@ -1,6 +1,7 @@
 #include "arsenal/sub_tanks/sub_tank_strike_controller.h"
 #include "arsenal/weapons/trail_controller.h"
 #include "scenes/effects/recipes.h"
+#include "scenes/palette.h"
 #include "scenes/tanks/designs.h"
 
 namespace brakkon {
@@ -8,7 +9,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Color kFlameRed = Hex(0xff5a1f);
+constexpr Color kFlameRed = palette::kEmber;
 constexpr float kMuzzle = 1.15f;
 
 void FuelDrum(MeshBuilder& b, Color accent) {
@@ -23,7 +24,7 @@ void ShapeHull(MeshBuilder& b, const Chassis& chassis) {
   // The burner that lays the trail, and the furnace's vents.
   const float end = chassis.length / 2;
   b.Box({0.7f, 0.12f, 0.16f}, {.at = {0, 0.18f, -end}, .color = kRubber, .bevel = 0.03f});
-  b.Box({0.58f, 0.05f, 0.02f}, {.at = {0, 0.18f, -end - 0.08f}, .color = recipe::kFlame, .glow = 1});
+  b.Box({0.58f, 0.05f, 0.02f}, {.at = {0, 0.18f, -end - 0.08f}, .color = palette::kFlame, .glow = 1});
   b.Group({.at = chassis.TreadCenter(0) + kUp * 0.574f, .mirror = true}, [&] {
     b.Polygon({{-0.14f, 0.36f},
                {0.14f, 0.36f},
@@ -46,14 +47,14 @@ void ShapeTurret(MeshBuilder& b, const Chassis& chassis) {
 
   const Vec3 axis = kUp * kGunHeight;
   Sleeve(b, 0.16f, 0.28f, 0.48f, {.at = axis, .color = kIron, .sides = 8});
-  Sleeve(b, 0.1f, 0.48f, 0.86f, {.at = axis, .color = recipe::kFlame, .glow = 1, .sides = 8});
+  Sleeve(b, 0.1f, 0.48f, 0.86f, {.at = axis, .color = palette::kFlame, .glow = 1, .sides = 8});
   for (const float z : {0.55f, 0.65f, 0.75f})
     Sleeve(b, 0.145f, z - 0.03f, z + 0.03f, {.at = axis, .color = kSteel, .sides = 8});
   b.Group({.at = axis, .turn = kLengthwise}, [&] {
     b.Lathe({{0, 0.82f}, {0.13f, 0.82f}, {0.25f, 1.08f}, {0.25f, kMuzzle}, {0.2f, kMuzzle}},
             {.color = chassis.accent, .sides = 10});
     b.Lathe({{0.2f, kMuzzle}, {0.11f, 1.02f}}, {.color = kSoot, .sides = 10});
-    b.Disc(0.115f, {.at = kUp * 1.025f, .color = recipe::kFlame, .glow = 1, .sides = 10});
+    b.Disc(0.115f, {.at = kUp * 1.025f, .color = palette::kFlame, .glow = 1, .sides = 10});
   });
 }
 
@@ -69,7 +70,7 @@ ParticleSystem& AddFireTrail(Object& node) {
                                          .size = {1.5f, 1.9f},
                                          .endSize = 0.7f,
                                          .color = Hex(0xff8a2a, 0.6f),
-                                         .endColor = Hex(0xe0281a, 0.6f),
+                                         .endColor = palette::kCinder.WithAlpha(0.6f),
                                          .fadeOut = 0.25f},
                                         kUp * 0.05f);
   AddParticles(embers.Owner(),
@@ -84,7 +85,7 @@ ParticleSystem& AddFireTrail(Object& node) {
                 .endSize = 0.2f,
                 .color = Hex(0xffd24a, 0.9f),
                 .otherColor = Hex(0xff8a2a, 0.9f),
-                .endColor = Hex(0xe0281a, 0.8f),
+                .endColor = palette::kCinder.WithAlpha(0.8f),
                 .fadeOut = 0.3f,
                 .additive = 0.5f},
                kUp * 0.2f);
@@ -100,13 +101,13 @@ ParticleSystem& AddFireTrail(Object& node) {
                                 .size = {0.14f, 0.3f},
                                 .endSize = 0.2f,
                                 .stretch = 0.25f,
-                                .color = recipe::kFlame,
-                                .endColor = recipe::kEmber});
+                                .color = palette::kFlame,
+                                .endColor = palette::kEmber});
   return embers;
 }
 
 void FitFireTrail(TankRig& rig) {
-  Object& pilotLight = rig.AddLamp(rig.muzzle, kZero, recipe::kFlame.WithAlpha(0.6f), 0.75f);
+  Object& pilotLight = rig.AddLamp(rig.muzzle, kZero, palette::kFlame.WithAlpha(0.6f), 0.75f);
   AddParticles(pilotLight, {.rate = 22,
                             .loop = true,
                             .playOnEnable = true,
@@ -117,8 +118,8 @@ void FitFireTrail(TankRig& rig) {
                             .gravity = -2.5f,
                             .size = {0.3f, 0.42f},
                             .endSize = 0.2f,
-                            .color = recipe::kFlame,
-                            .endColor = recipe::kEmber,
+                            .color = palette::kFlame,
+                            .endColor = palette::kEmber,
                             .additive = 0.6f,
                             .local = true});
   Object& node = rig.root.AddChild("FireTrail");

@@ -1,3 +1,4 @@
+#include "scenes/palette.h"
 #include "scenes/tanks/designs.h"
 
 namespace brakkon {
@@ -28,13 +29,13 @@ void ShapeMk2Turret(MeshBuilder& b, const Chassis& chassis) {
 
 TankDesign DestroyerDesign() {
   return {
-      .type = TankType::Destroyer, .name = "Destroyer", .chassis = {.accent = Hex(0x2fd6a3)}, .turret = ShapeTurret};
+      .type = TankType::Destroyer, .name = "Destroyer", .chassis = {.accent = palette::kGreen}, .turret = ShapeTurret};
 }
 
 TankDesign DestroyerMk2Design() {
   return {.type = TankType::DestroyerMk2,
           .name = "DestroyerMk2",
-          .chassis = {.accent = Hex(0x3fb6ff), .hullWidth = 0.92f, .length = 1.86f},
+          .chassis = {.accent = palette::kSky, .hullWidth = 0.92f, .length = 1.86f},
           .turret = ShapeMk2Turret,
           .muzzle = 1.3f,
           .shot = sound::kGunHeavy,

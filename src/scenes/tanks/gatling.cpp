@@ -1,4 +1,5 @@
 #include "platform/core/animator.h"
+#include "scenes/palette.h"
 #include "scenes/tanks/designs.h"
 
 namespace brakkon {
@@ -56,7 +57,7 @@ void ShapeMk2Turret(MeshBuilder& b, const Chassis& chassis) {
   Sleeve(b, 0.245f, 0.18f, kBreech + 0.06f,
          {.at = kUp * kGunHeight, .color = chassis.accent, .bevel = 0.04f, .sides = 10});
   b.Box({0.1f, 0.09f, 0.3f}, {.at = {0, 0.49f, 0.38f}, .color = kRubber, .bevel = 0.02f});
-  b.Box({0.06f, 0.05f, 0.02f}, {.at = {0, 0.495f, 0.535f}, .color = Hex(0xff5470), .glow = 1});
+  b.Box({0.06f, 0.05f, 0.02f}, {.at = {0, 0.495f, 0.535f}, .color = palette::kAlert, .glow = 1});
   b.Group({.mirror = true}, [&] { AmmoDrum(b, kRubber, 0.47f); });
 }
 
@@ -70,7 +71,7 @@ void ShapeMk2Hull(MeshBuilder& b, const Chassis& chassis) {
   for (const float z : {-0.42f, -0.62f}) {
     b.Group({.at = {0.64f, 0.56f, z}, .turn = {-38, 0, -14}, .mirror = true}, [&] {
       b.Cylinder(0.06f, 0.42f, {.at = kUp * 0.19f, .color = kSteel, .taper = {1.35f, 1.35f}, .sides = 8});
-      b.Disc(0.06f, {.at = kUp * 0.404f, .color = Hex(0xffb347), .glow = 1, .sides = 8});
+      b.Disc(0.06f, {.at = kUp * 0.404f, .color = palette::kFlame, .glow = 1, .sides = 8});
     });
   }
   b.Wedge({0.9f, 0.16f, 0.24f}, {.at = {0, 0.22f, chassis.length / 2 + 0.04f}, .color = chassis.accent});
@@ -81,7 +82,7 @@ void ShapeMk2Hull(MeshBuilder& b, const Chassis& chassis) {
 TankDesign GatlingDesign() {
   return {.type = TankType::Gatling,
           .name = "Gatling",
-          .chassis = {.accent = Hex(0xffc53d)},
+          .chassis = {.accent = palette::kGold},
           .turret = ShapeTurret,
           .muzzle = 1.25f,
           .shot = sound::kGunRapid,

@@ -1,5 +1,9 @@
 #include "scenes/tanks/kit.h"
 
+#include <utility>
+
+#include "scenes/palette.h"
+
 namespace brakkon::kit {
 namespace {
 
@@ -38,7 +42,7 @@ void Wheel(MeshBuilder& b, Vec3 at, Color accent, float phase) {
 void Lights(MeshBuilder& b, float x, float end) {
   b.Box({0.19f, 0.11f, 0.14f}, {.at = {x, 0.53f, end - 0.16f}, .color = kIron, .mirror = true});
   b.Box({0.14f, 0.07f, 0.02f}, {.at = {x, 0.535f, end - 0.085f}, .color = Hex(0xffe9a0), .glow = 1, .mirror = true});
-  b.Box({0.14f, 0.05f, 0.03f}, {.at = {x, 0.48f, 0.04f - end}, .color = Hex(0xff5470), .glow = 1, .mirror = true});
+  b.Box({0.14f, 0.05f, 0.03f}, {.at = {x, 0.48f, 0.04f - end}, .color = palette::kAlert, .glow = 1, .mirror = true});
 }
 
 void EngineDeck(MeshBuilder& b, float width, float end) {

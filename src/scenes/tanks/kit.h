@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/graphics/mesh_builder.h"
+#include "scenes/palette.h"
 
 // The parts from which every tank is put together. A tank faces +z and stands on y = 0; a turret's parts are placed
 // from its pivot on the deck.
@@ -12,9 +13,9 @@ inline constexpr Color kArmour = Hex(0xf4f6fc);
 inline constexpr Color kPanel = Hex(0xc9d2e6);
 inline constexpr Color kSteel = Hex(0xa3b0d0);
 inline constexpr Color kIron = Hex(0x5b678c);
-inline constexpr Color kRubber = Hex(0x2b3247);
+inline constexpr Color kRubber = palette::kGunmetal;
 inline constexpr Color kSoot = Hex(0x161b2c);
-inline constexpr Color kBrass = Hex(0xffc53d);
+inline constexpr Color kBrass = palette::kGold;
 inline constexpr Color kGlass = Hex(0x2b6fd6);
 
 inline constexpr float kDeckHeight = 0.66f;

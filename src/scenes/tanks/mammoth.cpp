@@ -3,6 +3,7 @@
 #include "platform/core/animator.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "scenes/effects/recipes.h"
+#include "scenes/palette.h"
 #include "scenes/tanks/designs.h"
 #include "scenes/tanks/projectile_parts.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Color kRed = Hex(0xff5470);
+constexpr Color kRed = palette::kAlert;
 constexpr float kTwinOffset = 0.17f;
 constexpr float kMuzzle = 1.4f;
 
@@ -111,7 +112,7 @@ void MakeSwarmMissile(Object& object) {
   constexpr Vec3 kTail{0, 0, -0.38f};
   auto& missile = AddProjectile<SwarmMissileController>(object, 0.2f, sound::kMissileExplosion);
   missile.modelObj->Add<MeshRenderer>(SharedMesh("SwarmMissile", ShapeMissile), Material{.castsShadow = false});
-  missile.modelObj->AddChild("Flame", kTail).Add<Halo>(recipe::kFlame, 0.8f);
+  missile.modelObj->AddChild("Flame", kTail).Add<Halo>(palette::kFlame, 0.8f);
   missile.wakeFx = &AddParticles(object,
                                  {.kind = ParticleKind::Smoke,
                                   .ratePerUnit = 4,
@@ -125,7 +126,7 @@ void MakeSwarmMissile(Object& object) {
                                   .fadeOut = 0.8f},
                                  kTail);
   missile.explosionFx = &recipe::Compose(
-      object.AddChild("Burst"), {recipe::Flash(recipe::kFlame, 2.4f, 0.18f), recipe::Sparks(recipe::kEmber, 7, 1.5f),
+      object.AddChild("Burst"), {recipe::Flash(palette::kFlame, 2.4f, 0.18f), recipe::Sparks(palette::kEmber, 7, 1.5f),
                                  recipe::Puffs(Hex(0x59607a, 0.6f), 3, 0.6f)});
 }
 

@@ -49,7 +49,7 @@ struct StillModal {
 StillModal AddStillModal(std::string name, CanvasOrder order, const ModalLook& look);
 
 // A hidden screen with all that screens share:
-//   auto [screen, body, title] = AddModal<HelpUIController>("Help", CanvasOrder::Help, {{900, 560}, "Help_title"});
+//   auto [help, body, title] = AddModal<TutorialUIController>("Help", CanvasOrder::Help, {{900, 560}, "Help_title"});
 template <class T>
 Modal<T> AddModal(std::string name, CanvasOrder order, const ModalLook& look) {
   T& screen = AddCanvas(std::move(name), order).Owner().Add<T>();

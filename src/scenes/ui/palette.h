@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/core/color.h"
+#include "scenes/palette.h"
 
 namespace brakkon::palette {
 
-inline constexpr Color kPanel = Hex(0x1c2545);
 inline constexpr Color kPanelEdge = Hex(0x3a4878);
 // A card that lies on a panel, and a hollow sunk into one.
 inline constexpr Color kRaised = Hex(0x28345f);
@@ -15,14 +14,8 @@ inline constexpr Color kShadow = Hex(0x070a16, 0.45f);
 inline constexpr Color kText = kWhite;
 inline constexpr Color kBodyText = Hex(0xdce6fa);
 inline constexpr Color kQuiet = Hex(0x9fb4d9);
-
-inline constexpr Color kGold = Hex(0xffc53d);
-inline constexpr Color kPurple = Hex(0x8a43e6);
 // Purple that can be read on a panel.
 inline constexpr Color kLilac = Hex(0xc9a2ff);
-inline constexpr Color kGreen = Hex(0x2fd6a3);
-inline constexpr Color kAlert = Hex(0xff5470);
-inline constexpr Color kSky = Hex(0x3fb6ff);
 
 }  // namespace brakkon::palette
 

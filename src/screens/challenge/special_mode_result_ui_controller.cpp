@@ -1,11 +1,10 @@
 #include "screens/challenge/special_mode_result_ui_controller.h"
 
-#include <fmt/core.h>
-
 #include "battle/in_game_manager.h"
 #include "data/localization_text_setting.h"
 #include "data/user_config.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/format.h"
 #include "platform/ui/canvas_particles.h"
 #include "platform/ui/text.h"
 #include "screens/challenge/daily_challenge.h"

@@ -1,12 +1,11 @@
 #include "screens/challenge/special_mode_ui_controller.h"
 
-#include <fmt/core.h>
-
 #include "data/constants.h"
 #include "data/localization_text_setting.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
 #include "data/utility.h"
+#include "platform/core/format.h"
 #include "platform/ui/text.h"
 #include "screens/ability_button_ui_controller.h"
 #include "screens/once_a_second.h"

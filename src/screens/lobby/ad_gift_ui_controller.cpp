@@ -3,6 +3,7 @@
 #include "data/constants.h"
 #include "data/localization_parsing_manager.h"
 #include "data/localization_text_setting.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas_particles.h"
 #include "platform/ui/image.h"

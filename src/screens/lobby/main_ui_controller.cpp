@@ -3,6 +3,7 @@
 #include "data/constants.h"
 #include "data/localization_parsing_manager.h"
 #include "data/user_data.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
 #include "platform/core/tween.h"

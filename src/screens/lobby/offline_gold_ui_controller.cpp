@@ -5,6 +5,7 @@
 #include "data/localization_parsing_manager.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/ui/text.h"
 #include "screens/fill_bar.h"

@@ -1,7 +1,5 @@
 #include "screens/lobby/shop_ui_controller.h"
 
-#include <fmt/core.h>
-
 #include "arsenal/tank_controller.h"
 #include "arsenal/tank_model_controller.h"
 #include "arsenal/tank_weapon_controller.h"
@@ -10,6 +8,7 @@
 #include "data/constants.h"
 #include "data/localization_text_setting.h"
 #include "data/user_data.h"
+#include "platform/core/format.h"
 #include "platform/ui/text.h"
 #include "screens/fill_bar.h"
 #include "screens/lobby/main_ui_controller.h"

@@ -1,13 +1,12 @@
 #include "screens/lobby/talent_info_ui_controller.h"
 
-#include <fmt/core.h>
-
 #include <vector>
 
 #include "data/localization_text_setting.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
 #include "data/utility.h"
+#include "platform/core/format.h"
 #include "screens/ability_button_ui_controller.h"
 #include "screens/sprite_change_controller.h"
 

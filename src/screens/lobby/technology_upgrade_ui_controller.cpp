@@ -1,12 +1,11 @@
 #include "screens/lobby/technology_upgrade_ui_controller.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 
 #include "data/constants.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
+#include "platform/core/format.h"
 #include "platform/core/random.h"
 #include "platform/ui/canvas_particles.h"
 #include "platform/ui/text.h"

@@ -12,6 +12,7 @@
 #include "data/user_config.h"
 #include "data/user_data.h"
 #include "data/utility.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/tween.h"
 #include "platform/ui/canvas_particles.h"

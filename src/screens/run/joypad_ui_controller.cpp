@@ -16,7 +16,7 @@ constexpr float kIdleAreaAlpha = 0.3f;
 constexpr float kAreaFadeTime = 0.1f;
 
 Vec2 WithinCircle(Vec2 point, Vec2 centre, float radius) {
-  const float distance = glm::length(point - centre);
+  const float distance = Length(point - centre);
   return distance > radius ? centre + (point - centre) / distance * radius : point;
 }
 
@@ -67,7 +67,7 @@ void SecondaryWeaponStick::TouchBegin(Vec2 screenPoint) {
 
 void SecondaryWeaponStick::Drag(Vec2 screenPoint) {
   const Vec2 point = iconImage->PositionAt(screenPoint);
-  const bool isPulled = glm::length(point - areaImage->Position()) >= iconImage->size.x / 2;
+  const bool isPulled = Length(point - areaImage->Position()) >= iconImage->size.x / 2;
   if (isPulled != isAimPointTouched) FadeArea(isPulled ? 1 : kIdleAreaAlpha, /*inRealTime=*/isPulled);
   isAimPointTouched = isPulled;
   iconImage->SetPosition(WithinCircle(point, areaImage->Position(), areaImage->size.x / 2));

@@ -17,7 +17,7 @@ void LanguageSelectUIController::BindButtons() {
 
 void LanguageSelectUIController::SetOnUI() {
   Open();
-  Mark(LocalizationParsingManager::Instance->currentLanguage);
+  Mark(LocalizationParsingManager::Instance->GetCurrentSystemLanguage());
 }
 
 void LanguageSelectUIController::Mark(LanguageType current) {

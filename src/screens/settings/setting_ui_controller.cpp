@@ -71,7 +71,8 @@ void SettingUIController::SetPushButtonState() {
 void SettingUIController::TogglePush() {
   const bool isOn = !UserData::GetIsPushOnOff();
   UserData::SetIsPushOnOff(isOn);
-  if (LocalizationParsingManager::Instance->currentLanguage == LanguageType::Korean) ShowPushConsentDialog(isOn);
+  if (LocalizationParsingManager::Instance->GetCurrentSystemLanguage() == LanguageType::Korean)
+    ShowPushConsentDialog(isOn);
   SetPushButtonState();
 }
 

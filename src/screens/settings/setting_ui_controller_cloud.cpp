@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "battle/in_game_manager.h"
 #include "data/constants.h"
 #include "data/user_data.h"

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "platform/desktop/event_translator.h"
 #include "platform/desktop/frame_pacer.h"
 

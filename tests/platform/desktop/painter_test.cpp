@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "platform/desktop/folders.h"
 #include "platform/desktop/gl_painter.h"
 #include "platform/desktop/window.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/graphics/mesh_topology.h"
 
 namespace brakkon {

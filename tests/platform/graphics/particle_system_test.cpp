@@ -27,7 +27,7 @@ TEST_F(ParticleSystemTest, PlaysUntilTheLastParticleBelowItIsGone) {
   flash.Play();
   object.SetPosition(kRight);
   Wait(0.5f);
-  EXPECT_FALSE(flash.IsPlaying(/*withChildren=*/false));
+  EXPECT_THAT(ParticleSystem::Playing(), testing::Not(testing::Contains(&flash)));
   EXPECT_TRUE(flash.IsPlaying());
   ASSERT_EQ(ParticlesOf(smoke).size(), 5u);
   EXPECT_EQ(ParticlesOf(smoke)[0].position, kRight);

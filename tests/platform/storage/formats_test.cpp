@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/storage/base64.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings.h"

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <stdexcept>
 
 #include "platform/storage/folder_files.h"
 #include "support/memory_files.h"
@@ -64,10 +65,6 @@ TEST(Preferences, KeepsWhatWasFlushedAndNothingElse) {
   EXPECT_EQ(second.GetString("text"), "전차 \"quoted\"\n");
   EXPECT_EQ(second.GetInt("text", 7), 7);
   EXPECT_FALSE(second.HasKey("late"));
-
-  second.DeleteAll();
-  second.Flush();
-  EXPECT_FALSE(Preferences(files).HasKey("text"));
 }
 
 TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "data/constants.h"
 #include "run_screens_fixture.h"
 

@@ -1,6 +1,7 @@
 #include "platform/audio/synth/effect.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/synth/mastering.h"
 #include "platform/audio/synth/notes.h"

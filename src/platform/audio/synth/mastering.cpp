@@ -1,5 +1,7 @@
 #include "platform/audio/synth/mastering.h"
 
+#include <utility>
+
 #include "platform/audio/limiter.h"
 #include "platform/audio/synth/filter.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/audio/synth/mastering.h"
 #include "platform/audio/synth/notes.h"
