@@ -112,6 +112,7 @@ void AddPass(const Entrant& entrant, uint64_t seed, Score& score) {
 // Sends the bot through the same waves with one thing changed at a time. The first row has nothing.
 void RunCompare(Arguments& arguments) {
   const std::string what = arguments.Choice("what", {"tanks", "escorts", "abilities", "talents"});
+  const std::string only = arguments.Text("only");
   const int seed = arguments.Number("seed", 1);
   const int runs = arguments.Number("runs", 8);
   // Every fifth stage always has the same boss.
@@ -121,6 +122,7 @@ void RunCompare(Arguments& arguments) {
 
   fmt::print("{:24} cubes s  boss s  hp lost\n", what);
   for (const Entrant& entrant : Entrants(what, base)) {
+    if (entrant.name.find(only) == std::string::npos) continue;
     Score score;
     for (int run = 0; run < runs; ++run) AddPass(entrant, seed + run, score);
     fmt::print("{:24} {:7.0f} {:7.0f} {:6.0f} %\n", entrant.name, score.cubeSeconds / runs, score.bossSeconds / runs,

@@ -10,7 +10,8 @@ namespace {
 constexpr char kUsage[] = R"(Drives the real game through touches and the back key, away from the player's own saves.
 
   playtest campaign [--seed N] [--stages N] [--buys yes|no] [--hands thumbs|keys]
-  playtest compare [--what tanks|escorts|abilities|talents] [--seed N] [--runs N] [--stage N] [--level N]
+  playtest compare [--what tanks|escorts|abilities|talents] [--only NAME] [--seed N] [--runs N]
+                   [--stage N] [--level N]
   playtest monkey [--seed N] [--minutes N] [--platform desktop|android|iphone] [--record FILE|rich]
   playtest gallery --out DIR [--language CODE] [--size WxH] [--only AREA]
 )";
