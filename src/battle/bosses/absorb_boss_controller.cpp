@@ -25,7 +25,7 @@ AbsorbBossController::AbsorbBossController()
     : BossBase({.achievementId = &Settings::absorbAchievementId,
                 .splitStep = BossConfig::absorb_hpSummonPer,
                 .playsSplitFx = true,
-.flashesOnContact = true}) {}
+                .flashesOnContact = true}) {}
 
 void AbsorbBossController::PrepareEntrance(EnemyInfo& info) {
   info.splitPer = 1;

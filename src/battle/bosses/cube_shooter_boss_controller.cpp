@@ -19,9 +19,7 @@ void CubeShooterBossController::OnSummoned(const EnemyInfo& /*info*/) {
   hasFired = false;
 }
 
-std::optional<float> CubeShooterBossController::SecondsToAttack() const {
-  return isAttack ? 0 : currentAttackCoolTime;
-}
+std::optional<float> CubeShooterBossController::SecondsToAttack() const { return isAttack ? 0 : currentAttackCoolTime; }
 
 void CubeShooterBossController::Update() {
   BossBase::Update();

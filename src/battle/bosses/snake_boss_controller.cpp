@@ -144,7 +144,8 @@ void SnakeBossController::StartStep() {
     child.next = i == 0 ? headTile : children[i - 1].current;
     child.part.cube->Direction = Direction;
     Tween(child.part.cube->Owner())
-        .Move(SnakeGrid::CenterPos(child.next), {.duration = kStepTime, .onComplete = [this, i] { FinishPartStep(i); }});
+        .Move(SnakeGrid::CenterPos(child.next),
+              {.duration = kStepTime, .onComplete = [this, i] { FinishPartStep(i); }});
   }
 }
 

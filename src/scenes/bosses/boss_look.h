@@ -15,7 +15,8 @@ class ParticleSystem;
 // Brings a boss's model to life: it roars as it appears, turns, watches the tank, and in the last second before an
 // attack heats up, trembles and gathers sparks. It only reads the boss's rules.
 //
-// Shapes are given in the cube's space: -0.5 to 0.5 in x and z, and 0 to 1 in y. The number needs the middle of the top.
+// Shapes are given in the cube's space: -0.5 to 0.5 in x and z, and 0 to 1 in y. The number needs the middle of the
+// top.
 class BossLook : public Component {
  public:
   using Shapes = std::function<void(MeshBuilder&)>;

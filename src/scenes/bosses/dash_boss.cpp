@@ -125,10 +125,12 @@ EnemyController& BuildDashBoss(Object& object) {
       &object.Add<LineRenderer>(LineStyle{.width = Constants::bossSize, .glowing = false, .flat = true});
 
   auto& dash = object.Add<DashLook>(boss, look);
-  const Mesh& chevron = SharedMesh("DashLaneChevron", [](MeshBuilder& b) { b.Polygon(Chevron(), {.scale = {2.6f, 1, 1.9f}}); });
+  const Mesh& chevron = SharedMesh("DashLaneChevron", [](MeshBuilder& b) {
+    b.Polygon(Chevron(), {.scale = {2.6f, 1, 1.9f}});
+  });
   for (int i = 0; i < kLaneChevrons; ++i) {
-    dash.chevrons.push_back(
-        &AddModel(object, "Chevron", chevron, {.color = Hex(0xffd9df), .shading = Shading::Unlit, .castsShadow = false}));
+    dash.chevrons.push_back(&AddModel(object, "Chevron", chevron,
+                                      {.color = Hex(0xffd9df), .shading = Shading::Unlit, .castsShadow = false}));
   }
   dash.jets = &AddJets(look.Body());
   dash.crash = &AddParticles(look.Body(),

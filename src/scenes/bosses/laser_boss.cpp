@@ -31,9 +31,7 @@ void Marks(MeshBuilder& b) {
     });
     Horn(b, {{0.25f, kEmitterHeight, 0.5f}, {0.27f, kEmitterHeight, 0.72f}, {0.15f, kEmitterHeight, 0.92f}}, 0.06f,
          {.color = kIvory, .glow = 0.2f, .mirror = true});
-    OnFront(b, [&] {
-      b.Box({0.66f, 0.08f, 0.22f}, {.at = {0, 0, 0.24f}, .color = kInk, .bevel = 0.035f});
-    });
+    OnFront(b, [&] { b.Box({0.66f, 0.08f, 0.22f}, {.at = {0, 0, 0.24f}, .color = kInk, .bevel = 0.035f}); });
     b.Cylinder(0.11f, 0.16f, {.at = {0.41f, 1.03f, 0.41f}, .color = kIron, .taper = {0.7f, 0.7f}, .sides = 6});
     Emblem(b, Tooth(), {.at = {0, 1, 0.39f}, .scale = {0.24f, 1, 0.14f}, .color = kIvory});
   });
@@ -44,7 +42,8 @@ void Lamps(MeshBuilder& b) {
     b.Sphere(0.11f, {.at = {0, kEmitterHeight, 0.74f}, .sides = 8});
     b.Sphere(0.075f, {.at = {0.41f, 1.19f, 0.41f}, .scale = {1, 1.7f, 1}, .sides = 4});
     OnFront(b, [&] {
-      b.Extrude({{0.04f, -0.05f}, {0.26f, -0.04f}, {0.28f, 0.07f}, {0.04f, 0}}, 0.1f, {.at = {0, 0, 0.24f}, .mirror = true});
+      b.Extrude({{0.04f, -0.05f}, {0.26f, -0.04f}, {0.28f, 0.07f}, {0.04f, 0}}, 0.1f,
+                {.at = {0, 0, 0.24f}, .mirror = true});
     });
   });
 }
@@ -101,7 +100,8 @@ void AddArm(LaserBossController& boss, BossLook& look, float yaw) {
                                       .size = 0.2f,
                                       .color = kWhite,
                                       .endColor = kMagenta});
-  AddParticles(arm.impact->Owner(), {.rate = 14, .loop = true, .life = 0.15f, .size = 2.6f, .color = kMagenta, .local = true});
+  AddParticles(arm.impact->Owner(),
+               {.rate = 14, .loop = true, .life = 0.15f, .size = 2.6f, .color = kMagenta, .local = true});
 }
 
 void AddBeamTrigger(LaserBossController& boss, size_t index) {

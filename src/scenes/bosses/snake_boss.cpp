@@ -87,11 +87,13 @@ void AddTongue(BossLook& look) {
   Object& tongue = look.AddPart("Tongue", Tongue, {0, 0.3f, 0.5f});
   constexpr Vec3 kIn{1, 1, 0.45f};
   auto& animator = tongue.Add<Animator>();
-  animator.clips = {{.name = "Flick",
-                     .tracks = {{&tongue,
-                                 AnimationTrack::Property::Scale,
-                                 {{0, kIn}, {0.12f, kOne}, {0.22f, {1, 1, 0.8f}}, {0.34f, kOne}, {0.6f, kOne}, {0.8f, kIn}, {1.1f, kIn}}}},
-                     .loop = true}};
+  animator.clips = {
+      {.name = "Flick",
+       .tracks =
+           {{&tongue,
+             AnimationTrack::Property::Scale,
+             {{0, kIn}, {0.12f, kOne}, {0.22f, {1, 1, 0.8f}}, {0.34f, kOne}, {0.6f, kOne}, {0.8f, kIn}, {1.1f, kIn}}}},
+       .loop = true}};
   animator.autoPlay = "Flick";
 }
 

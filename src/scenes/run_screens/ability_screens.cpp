@@ -12,8 +12,8 @@ void BuildAbilityPick() {
   constexpr float kCardY = 42;
   constexpr float kCardStep = 272;
   constexpr float kDealInterval = 0.07f;
-  auto [pick, body, title] =
-      AddModal<AbilitySelectUIController>("AbilitySelectUIController", CanvasOrder::AbilityPick, {.closeButton = false});
+  auto [pick, body, title] = AddModal<AbilitySelectUIController>("AbilitySelectUIController", CanvasOrder::AbilityPick,
+                                                                 {.closeButton = false});
 
   Row& where = AddWidget<Row>(body, "Labels", {{0, 294}, {900, 32}}, 20.0f);
   pick.labels = AddRunLabels(where, 23);

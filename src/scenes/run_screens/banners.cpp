@@ -82,16 +82,20 @@ void AddBanners(GameHudController& hud) {
                            .leftArt = "ui/arrow_left",
                            .rightArt = "ui/arrow_right",
                            .artTint = palette::kSky});
-  hud.waveText = &AddLabel(*hud.waveUI, {}, {.size = {kWordsWidth - 40, kBannerHeight - 12}}, {.size = 52, .outlined = true});
+  hud.waveText =
+      &AddLabel(*hud.waveUI, {}, {.size = {kWordsWidth - 40, kBannerHeight - 12}}, {.size = 52, .outlined = true});
 
   hud.bossWarningUI =
       &AddBanner(hud, "bossWarningUI", sound::kBossWarning,
                  {.band = Hex(0x8c1230), .accent = palette::kAlert, .leftArt = "ui/warning", .rightArt = "ui/warning"});
   AddHeadline(*hud.bossWarningUI, "Boss_warning_title", "Boss_warning_txt", kWhite);
 
-  hud.extraGoldModeStartUI = &AddBanner(
-      hud, "extraGoldModeStartUI", sound::kExtraGoldStart,
-      {.band = Hex(0x7a4a08), .accent = palette::kGold, .leftArt = "ui/gold", .rightArt = "ui/gold", .shower = "ui/gold"});
+  hud.extraGoldModeStartUI = &AddBanner(hud, "extraGoldModeStartUI", sound::kExtraGoldStart,
+                                        {.band = Hex(0x7a4a08),
+                                         .accent = palette::kGold,
+                                         .leftArt = "ui/gold",
+                                         .rightArt = "ui/gold",
+                                         .shower = "ui/gold"});
   AddHeadline(*hud.extraGoldModeStartUI, "Extra_gold_title", "Extra_gold_txt", palette::kGold);
 }
 

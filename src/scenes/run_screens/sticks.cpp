@@ -35,9 +35,11 @@ class StickGlow : public Component {
 };
 
 Shape& AddRing(Host host, std::string name, const Box& box) {
-  return AddWidget<Shape>(
-      host.object, std::move(name), box,
-      BoxStyle{.fill = palette::kDim.WithAlpha(0.3f), .radius = box.size.x, .border = 3, .borderColor = kWhite.WithAlpha(0.6f)});
+  return AddWidget<Shape>(host.object, std::move(name), box,
+                          BoxStyle{.fill = palette::kDim.WithAlpha(0.3f),
+                                   .radius = box.size.x,
+                                   .border = 3,
+                                   .borderColor = kWhite.WithAlpha(0.6f)});
 }
 
 void AddKeyCaps(Host base, KeyStick keys) {
