@@ -60,7 +60,7 @@ TEST(Challenge, AClearPaysGearsAndUsesUpThatLevelUntilMidnight) {
   const int gears = Record().gear;
   challenge.player.Tap("hardModeButton");
   EXPECT_FALSE(Player::CanTap(kFreePlay) || Player::CanTap("refreshAdButton"));
-  EXPECT_TRUE(Player::Sees("Clear stage 15 to open Hard"));
+  EXPECT_TRUE(Player::Sees("Clear stage 15 to unlock Hard"));
   challenge.player.Tap("easyModeButton");
   challenge.player.Tap(kFreePlay);
   ExpectRunWithTheDaysAbilities(ModeLevel::Easy);
