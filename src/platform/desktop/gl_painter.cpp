@@ -1,5 +1,6 @@
 #include "platform/desktop/gl_painter.h"
 
+#include <chrono>
 #include <utility>
 
 namespace brakkon {
