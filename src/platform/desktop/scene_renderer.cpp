@@ -143,12 +143,11 @@ void SceneRenderer::DrawSolids(const SceneGeometry& geometry) {
 }
 
 void SceneRenderer::DrawGround(const SceneGeometry& geometry, const ShadowMask& shadows, const SceneView& view) {
-  if (std::exchange(maskColumns_, shadows.Columns()) != shadows.Columns()) {
-    AllocateTexture(mask_.emplace(), GL_R8, maskColumns_, ShadowMask::kRows);
-  }
-  glBindTexture(GL_TEXTURE_2D, *mask_);
+  // Writing into the last frame's texture would make the driver finish all its drawing first.
+  const GlTexture mask;
+  AllocateTexture(mask, GL_R8, shadows.Columns(), ShadowMask::kRows);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, maskColumns_, ShadowMask::kRows, GL_RED, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, shadows.Columns(), ShadowMask::kRows, GL_RED, GL_UNSIGNED_BYTE,
                   shadows.Shade().data());
 
   ground_.Bind();

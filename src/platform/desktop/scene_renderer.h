@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/desktop/gl_program.h"
 #include "platform/graphics/geometry_2d.h"
 #include "platform/graphics/scene_batcher.h"
@@ -47,8 +45,6 @@ class SceneRenderer {
   Pass ground_;
   Pass edges_;
   Pass effects_;
-  std::optional<GlTexture> mask_;
-  int maskColumns_ = 0;
   int drawCalls_ = 0;
 };
 
