@@ -241,8 +241,9 @@ void UserConfig::GetTankConfig() {
   const Section research = section("research");
   for (int talent = 0; talent < kTalentCount; ++talent) {
     technologyMaxLevel[talent] = research.Read<int>(fmt::format("Research{}_max", talent));
-    technologyUpgradeValue[talent] =
-        technologyMaxLevel[talent] > 1 ? research.Read<float>(fmt::format("Research{}_upgrade", talent)) : 0;
+    // The buff talent's chance does not grow with its level, so it has a value even with only one.
+    const bool hasValue = technologyMaxLevel[talent] > 1 || talent == ToIndex(TalentType::ReinforceBuffSystem);
+    technologyUpgradeValue[talent] = hasValue ? research.Read<float>(fmt::format("Research{}_upgrade", talent)) : 0;
   }
 
   const Section challenge = section("challenge_mod");

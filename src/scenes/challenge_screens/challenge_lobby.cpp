@@ -6,9 +6,10 @@
 namespace brakkon {
 namespace {
 
-constexpr Vec2 kLevelSize{330, 138};
-constexpr float kContentX = 176;
-constexpr float kContentWidth = 620;
+constexpr Vec2 kLevelSize{314, 138};
+constexpr float kContentX = 165;
+// Room for six abilities in a row.
+constexpr float kContentWidth = 836;
 constexpr Box kPlayBox{{kContentX, -211}, {kContentWidth, 92}};
 
 struct LevelLook {
@@ -23,14 +24,14 @@ constexpr PerModeLevel<LevelLook> kLevels = {{{{"easyModeButton", "ui/difficulty
 
 void AddLevelButton(SpecialModeUIController& challenge, Host body, ModeLevel level) {
   const LevelLook& look = kLevels[level];
-  const ButtonParts card = AddButton(body, look.buttonName, {{-321, 118 - 153.0f * ToIndex(level)}, kLevelSize},
+  const ButtonParts card = AddButton(body, look.buttonName, {{-426, 118 - 153.0f * ToIndex(level)}, kLevelSize},
                                      {.color = ButtonColor::Card});
   challenge.modeButton[level] = card;
   AddIcon(card, look.art, Docked(anchor::kLeft, {18, 0}, {92, 92}));
-  AddKeyLabel(card, std::string(ModeLevelTextKey(level)), {{56, 0}, {184, 44}},
+  AddKeyLabel(card, std::string(ModeLevelTextKey(level)), {{54, 0}, {176, 44}},
               {.size = 34, .color = look.color, .align = HorizontalAlign::Left});
   challenge.remainTimeText[level] =
-      &AddAmount(card, "ui/clock", {}, {{56, -38}, {184, 26}},
+      &AddAmount(card, "ui/clock", {}, {{54, -38}, {176, 26}},
                  {.size = 22, .color = palette::kBodyText, .align = HorizontalAlign::Left});
   challenge.remainUI[level] = challenge.remainTimeText[level]->Owner().Parent();
 
@@ -90,7 +91,7 @@ void AddPlayButtons(SpecialModeUIController& challenge, Host body) {
 void BuildChallengeLobby() {
   auto [challenge, body, title] =
       AddModal<SpecialModeUIController>("SpecialModeUIController", CanvasOrder::Challenge,
-                                        {.size = {1024, 560}, .titleKey = "Challenge_title", .icon = "ui/challenge"});
+                                        {.size = {1216, 560}, .titleKey = "Challenge_title", .icon = "ui/challenge"});
   for (int index = 0; index < kModeLevelCount; ++index) AddLevelButton(challenge, body, static_cast<ModeLevel>(index));
   challenge.checkImage = &AddSelectionFrame(body, {.size = kLevelSize + Vec2(14, 10)});
   AddAbilities(challenge, body);
