@@ -21,7 +21,7 @@ class Shader {
     toWorldNormal_ = glm::transpose(glm::inverse(axes));
     const float ratio = std::max(material_.emissionRatio, 0.0f);
     emission_ = Rgb(material_.emissionColor) * (kRestingEmission + ratio * kEmissionGain);
-    flash_ = ratio / (ratio + kHalfFlashRatio);
+    flash_ = Clamp01(ratio * kWhiteningPerRatio);
   }
 
   Rgba8 Shade(const MeshVertex& vertex) {
@@ -37,7 +37,8 @@ class Shader {
  private:
   static constexpr float kRestingEmission = 0.3f;
   static constexpr float kEmissionGain = 1.5f;
-  static constexpr float kHalfFlashRatio = 0.8f;
+  // Mild, so that a boss under steady fire keeps its colour and does not strobe.
+  static constexpr float kWhiteningPerRatio = 0.27f;
   // A flash is whiter towards the sun, so that the shape still reads.
   static constexpr float kFlashRelief = 0.22f;
   // Faces in the shade still differ a little by how far they are turned from the sun.

@@ -231,8 +231,8 @@ void SetBattleEffects(FxManager& fx) {
 
   fx.burningColor = Hex(0xff6a2b);
   fx.burningEmissionColor = Hex(0x4d1400);
-  fx.freezingColor = Hex(0xa8e6ff);
-  fx.freezingEmissionColor = Hex(0x14303f);
+  fx.freezingColor = Hex(0x86cfee);
+  fx.freezingEmissionColor = Hex(0x0a1820);
   fx.electrickShockColor = Hex(0xf2e55c);
   fx.electrickShockEmissionColor = Hex(0x38330d);
 }

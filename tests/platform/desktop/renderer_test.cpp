@@ -79,7 +79,7 @@ TEST_F(RendererTest, LightsShadowsAndFlashesACube) {
 
   cube.material.emissionRatio = 1;
   Draw();
-  EXPECT_GT(At(kCubeTop).g, 0.5f);
+  EXPECT_GT(At(kCubeTop).g, kRed.g + 0.15f);
 
   cube.SetEnabled(false);
   Draw();

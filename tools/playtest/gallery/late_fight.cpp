@@ -8,8 +8,9 @@ namespace {
 void ShootLateFight(const GallerySettings& gallery) {
   UserData record = RichRecord();
   record.currentStage = 15;
-  record.upgradeLevel = {120, 45, 50};
+  record.upgradeLevel = {300, 45, 50};
   record.selectedTankIndex = ToIndex(TankType::MammothMk2);
+  record.secondSubTankIndex = ToIndex(TankType::Plasma);
   Visit visit(gallery, record);
   visit.player.takesRewards = true;
   visit.player.favourites = {AbilityType::MultiShot, AbilityType::RevolveShuriken, AbilityType::Shield,
@@ -18,7 +19,7 @@ void ShootLateFight(const GallerySettings& gallery) {
   for (const int wave : {9, 10}) {
     visit.player.PlayUntil([&] { return Driver().WaveIndex == wave; });
     const double start = Time::Elapsed();
-    for (const int seconds : {6, 9, 12, 15}) {
+    for (const int seconds : {5, 7, 9, 11}) {
       visit.player.PlayUntil([&] { return Time::Elapsed() >= start + seconds; });
       visit.Shoot(fmt::format("wave_{}_{:02}", wave, seconds));
     }
