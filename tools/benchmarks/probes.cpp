@@ -78,6 +78,7 @@ void ProbeLaunch() {
 void ProbeMemory() {
   constexpr int kFramesPerPicture = 240;
   constexpr double kRunSeconds = 40;
+  constexpr int kLongestMusicSeconds = 120;
   Mixer mixer(Resources(FindResourceFolder()).FullPath("sounds"));
   TimedGame timed(WorstFight::Record(), Drawing::FlatOut, {.audio = &mixer});
   timed.drawEvery = kFramesPerPicture;
@@ -90,6 +91,9 @@ void ProbeMemory() {
   }
   timed.drawEvery = 1;
   WorstFight(timed.game, timed.player).Play(2);
+  // Sound files take memory only as they are played.
+  std::vector<float> samples(kSampleRate * Mixer::kChannels);
+  for (int second = 0; second < kLongestMusicSeconds; ++second) mixer.Mix(samples);
   Print("peak_mb", Megabytes("VmHWM:"));
 }
 

@@ -1,5 +1,8 @@
 #include "benchmarks/worst_fight.h"
 
+#include <stdexcept>
+
+#include "arsenal/damage.h"
 #include "arsenal/tank_controller.h"
 #include "battle/enemy_manager.h"
 #include "battle/in_game_manager.h"
@@ -10,6 +13,7 @@ namespace brakkon {
 namespace {
 
 constexpr float kHitsPerTier = 10;
+constexpr float kTankHp = 1e6f;
 constexpr float kCubeSpeed = 4;
 // In degrees a second.
 constexpr float kSteering = 50;
@@ -29,9 +33,7 @@ WorstFight::WorstFight(HeadlessGame& game, Player& player, int cubes) : player_(
   const FiringRange range(game, player);
   for (int i = 0; i < kRunAbilityCount; ++i) GrantAbility(static_cast<AbilityType>(i));
   const std::vector<EnemyController*> wave = EnemyManager::Instance->EnemyList;
-  cubes_ += wave.size();
   Replenish();
-  cubes_ -= wave.size();
   for (EnemyController* cube : wave) cube->ReturnEnemy();
 }
 
@@ -40,11 +42,12 @@ void WorstFight::Play(double seconds) {
     Replenish();
     const auto time = static_cast<float>(Time::Elapsed());
     player_.Hold({.move = Yaw(time * kSteering) * kForward, .aim = Yaw(time * kTurretSweep) * kForward});
+    if (!IsFighting()) throw std::runtime_error("The fight has stopped; " + Player::DescribeScreen());
   }
 }
 
 void WorstFight::Replenish() {
-  TankController::Instance->CurrentHp = TankController::Instance->MaxHp;
+  TankController::Instance->CurrentHp = TankController::Instance->MaxHp = kTankHp;
   const Vec2 reach = Vec2(InGameManager::kMapWidth, InGameManager::kMapHeight) - EnemyManager::kSpawnMargin;
   while (EnemyManager::Instance->EnemyList.size() < cubes_) {
     const int tier = random_.Range(1, 4);

@@ -66,19 +66,19 @@ void FindEdges(const Mesh& mesh, MeshTopology& topology) {
     return one.color == other.color && one.glow == other.glow &&
            glm::dot(topology.facets[edge[0].facet].normal, topology.facets[edge[1].facet].normal) > kFlatCosine;
   });
-  topology.edges.shrink_to_fit();
 }
 
 }  // namespace
 
 const MeshTopology& MeshTopology::Of(const Mesh& mesh) {
   if (!mesh.topology) {
-    auto topology = std::make_shared<MeshTopology>();
-    FindCorners(mesh, *topology);
-    FindFacets(mesh, topology->facets);
-    FindEdges(mesh, *topology);
-    topology->FindSeams(mesh);
-    mesh.topology = std::move(topology);
+    MeshTopology topology;
+    FindCorners(mesh, topology);
+    FindFacets(mesh, topology.facets);
+    FindEdges(mesh, topology);
+    topology.FindSeams(mesh);
+    // A copy has no spare capacity.
+    mesh.topology = std::make_shared<MeshTopology>(topology);
   }
   return *mesh.topology;
 }
