@@ -14,6 +14,9 @@ constexpr double kPatience = 15;
 constexpr double kPanelPopTime = 0.3;
 constexpr int kFramesBetweenLooks = 15;
 constexpr float kThumbTravelPixels = 50;
+// These open by themselves, or when a service answers late.
+constexpr const char* kInterruptions[] = {Player::kDialog, "OfflineGoldUIController", "AchievementUIController",
+                                          "LeaderboardUIController"};
 constexpr char kSticks[] = "JoypadUIController";
 constexpr char kStarterOffer[] = "SpecialAbilityUIController";
 
@@ -45,7 +48,7 @@ void Player::Require(bool happened, std::string_view what) const {
 
 void Player::Await(const std::function<bool()>& hasHappened, std::string_view what) {
   const auto look = [&] {
-    if (closesInterruptions && (IsOn(kDialog) || IsOn("OfflineGoldUIController"))) Engine::Get<Input>().PushBackKey();
+    if (closesInterruptions && std::ranges::any_of(kInterruptions, IsOn)) Engine::Get<Input>().PushBackKey();
     return hasHappened();
   };
   Require(game.RunUntil(look, kPatience), what);

@@ -69,7 +69,7 @@ class Player {
   double readingTime = 0;
   // Whether it takes what a run offers for a rewarded ad: the starter ability, the roulette and the revive.
   bool takesRewards = false;
-  // Whether it closes a dialog, or the offline earnings, that turn up over what it is waiting for.
+  // Whether it closes a popup that turns up over what it is waiting for.
   bool closesInterruptions = false;
   // A player who does not shoot only dodges.
   bool shoots = true;

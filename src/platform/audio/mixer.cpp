@@ -13,6 +13,8 @@ namespace {
 
 constexpr float kGainStep = 1 / (0.008f * kSampleRate);
 constexpr double kSameMomentFrames = 0.02 * kSampleRate;
+// No more than this much of a piece of music is in the game's memory at a time.
+constexpr std::size_t kMusicStretchFrames = 2 * kSampleRate;
 constexpr float kPitchSpread = 0.09f;
 
 }  // namespace
@@ -81,6 +83,7 @@ void Mixer::Voice::AddTo(std::span<float> samples, bool paused) {
       const float from = wave->Sample(before, channel);
       samples[i + channel] += gain * (from + (wave->Sample(after, channel) - from) * blend);
     }
+    if (kind == ClipKind::Music && after % kMusicStretchFrames == 0) wave->ReleasePages();
     frame += speed;
     if (frame >= frames) {
       frame = std::fmod(frame, frames);

@@ -87,4 +87,6 @@ WaveFile::WaveFile(const std::string& path) {
 
 WaveFile::~WaveFile() { munmap(mapping_, size_); }
 
+void WaveFile::ReleasePages() const { madvise(mapping_, size_, MADV_DONTNEED); }
+
 }  // namespace brakkon

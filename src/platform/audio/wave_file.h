@@ -29,6 +29,9 @@ class WaveFile {
     return samples_[frame * channels_ + channel % channels_] / kFullScale;
   }
 
+  // Hands what has been read back to the system, whose file cache supplies it again if it is needed.
+  void ReleasePages() const;
+
  private:
   void* mapping_ = nullptr;
   std::size_t size_ = 0;
