@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "data/user_data.h"
 #include "services/local_push_manager.h"
 #include "services/simple_plug_in.h"
 #include "support/headless_game.h"
+#include "visit_test.h"
 
 namespace brakkon {
 namespace {
@@ -36,6 +38,37 @@ TEST(LocalPushManager, TheReminderWaitsInTheBackgroundAndGoesOnReturn) {
   EXPECT_EQ(pending[0].fireTime, game.clock.Now() + std::chrono::hours(4));
   game.SetInBackground(false);
   EXPECT_TRUE(pending.empty());
+}
+
+using ReminderTest = VisitTest;
+
+TEST_F(ReminderTest, OnlyTheLastMoveToTheBackgroundLeavesOneOnTheDefaultChannel) {
+  Enter(RecordAt(3), {.platform = PlatformKind::Android});
+  const RecordedNotifications& notifications = game->GetNotifications();
+  ASSERT_EQ(notifications.channels.size(), 1u);
+  const NotificationChannel& channel = notifications.channels[0];
+  EXPECT_EQ(channel.id, "default_channel");
+  EXPECT_EQ(channel.name, "Default Channel");
+  EXPECT_EQ(channel.description, "Generic notifications");
+  EXPECT_EQ(channel.importance, 4);
+  EXPECT_FALSE(channel.canBypassDoNotDisturb || channel.showsBadge || channel.usesLights || channel.vibrates);
+
+  game->SetInBackground(true);
+  game->SetInBackground(false);
+  game->clock.unixSeconds += 600;
+  game->SetInBackground(true);
+  ASSERT_EQ(notifications.pending.size(), 1u);
+  const Notification& reminder = notifications.pending[0];
+  EXPECT_EQ(reminder.title, Localized("PUSH_title"));
+  EXPECT_EQ(reminder.text, Localized("PUSH_text"));
+  EXPECT_EQ(reminder.smallIcon, "icon_small");
+  EXPECT_EQ(reminder.largeIcon, "icon_large");
+  EXPECT_EQ(reminder.fireTime, game->clock.Now() + std::chrono::seconds(14400));
+
+  game->SetInBackground(false);
+  UserData::SetIsPushOnOff(false);
+  game->SetInBackground(true);
+  EXPECT_TRUE(notifications.pending.empty());
 }
 
 }  // namespace

@@ -117,13 +117,9 @@ TEST_F(MakerServersTest, AnUnusableListShowsNothing) {
 
 TEST_F(MakerServersTest, AClaimCreditsWhatTheServiceAnswers) {
   constexpr int kMost = std::numeric_limits<int>::max();
-  const std::pair<const char*, int> kGemsAfterAnswer[] = {{nullptr, 0},
-                                                          {"0", 0},
-                                                          {"30\r\n", 30},
-                                                          {"-5", 30},
-                                                          {"30 gems", 30},
-                                                          {"2147483640", kMost},
-                                                          {"99999999999999", kMost}};
+  const std::pair<const char*, int> kGemsAfterAnswer[] = {
+      {nullptr, 0}, {"0", 0},        {"30\r\n", 30},        {"-5", 30},
+      {"", 30},     {"30 gems", 30}, {"2147483640", kMost}, {"99999999999999", kMost}};
   UserData record = RecordAt(1);
   record.gem = 0;
   Enter(record, Options());
@@ -137,6 +133,30 @@ TEST_F(MakerServersTest, AClaimCreditsWhatTheServiceAnswers) {
     EXPECT_EQ(Record().gem, gems);
   }
   EXPECT_THAT(TakeRequests(), Contains("/KarvexGameData/GameReward.aspxidx=456789abcdef&gameid=brakkon"));
+}
+
+TEST_F(MakerServersTest, AClaimThatNobodyAnswersShowsTheIdentifierAndCreditsNothing) {
+  std::string closedHost;
+  {
+    LoopbackServer gone;
+    closedHost = gone.Start();
+  }
+  HeadlessOptions options = Options();
+  options.editSettings = [edit = options.editSettings, closedHost](Settings& settings) {
+    edit(settings);
+    settings.rewardServiceHost = closedHost;
+  };
+  UserData record = RecordAt(1);
+  record.gem = 5;
+  Enter(record, options);
+  Tap({"settingButton", "helpButton"});
+  game->Run(0.5);
+  EXPECT_THAT(VisibleTexts("UserSupportPopupUIController"), Contains(Localized("Support_id", "456789abcdef")));
+  Tap({"processButton"});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_HelpNo_title"));
+  Crash();
+  EXPECT_EQ(Record().gem, 5);
 }
 
 }  // namespace
