@@ -5,6 +5,8 @@
 #include <mutex>
 
 #include "loopback_server.h"
+#include "platform/ui/image.h"
+#include "services/more_games_ui_controller.h"
 #include "support/promotion.h"
 #include "support/temporary_folder.h"
 #include "visit_test.h"
@@ -74,9 +76,17 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
                              {"elsewhere", {{"AOS_ALLOW_CONTRY_CODE", "kr|jp"}}},
                              {"denied", {{"AOS_DENY_CONTRY_CODE", "us"}}},
                              {"org.brakkon.Brakkon"}}));
-  Enter(RecordAt(1), Options(PlatformKind::Android));
+  HeadlessOptions options = Options(PlatformKind::Android);
+  options.scripts.installedPackages = {"here"};
+  Enter(RecordAt(1), options);
   EXPECT_THAT(LinksOfOfferedGames(), UnorderedElementsAre("market://details?id=open", "market://details?id=here"));
   EXPECT_EQ(TakeRequests().size(), 1u + 5 + 6);
+  for (const MoreGamesUIController::Slot& slot : MoreGamesUIController::Instance->gameButtons) {
+    if (slot.dataIndex < 0) continue;
+    const bool isInstalled = slot.dataIndex == 1;
+    EXPECT_FLOAT_EQ(slot.gameImage->color.a, isInstalled ? 0.7f : 1);
+    EXPECT_EQ(slot.gotItImage->Owner().IsActiveSelf(), isInstalled);
+  }
 
   game->GetFiles().Write("open.png", "damaged");
   game->Restart();
