@@ -135,6 +135,10 @@ constexpr Leaf kTankLeaves[] = {
     {"cube_goldtotal", "total_gold_mod", Modulus{&Config::totalGoldMod}},
     {"cube_goldtotal", "total_gold_per", Percent{&Config::totalGoldPer}},
     {"stagewave", "wave_mod", Modulus{&Config::cubeCountToWaveMod}},
+};
+
+// Read after the cube counts of the waves, which follow wave_mod.
+constexpr Leaf kBossLeaves[] = {
     {"boss_stat", "boss_dmg_mgn_a", Decimal{&Config::bossDmgMgnA}},
     {"boss_stat", "boss_dmg_mgn_b", Decimal{&Config::bossDmgMgnB}},
     {"boss_stat", "boss_ms_a", Decimal{&Config::bossMoveSpeedA}},
@@ -237,6 +241,8 @@ void UserConfig::GetTankConfig() {
   for (std::size_t i = 0; i < cubeCountToWave.size(); ++i) {
     cubeCountToWave[i] = waves.Read<int>(fmt::format("wave_pop_{}", i + 1));
   }
+
+  for (const Leaf& leaf : kBossLeaves) leaf.ReadInto(*this, section(leaf.section));
 
   const Section research = section("research");
   for (int talent = 0; talent < kTalentCount; ++talent) {

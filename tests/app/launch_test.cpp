@@ -71,6 +71,12 @@ TEST(Executable, RefusesInOneLineBesideAnotherCopy) {
   EXPECT_EQ(first.Terminate(), 0) << first.Output();
 }
 
+TEST(Executable, RefusesInOneLineOnABrokenBalance) {
+  Installation installation;
+  installation.Rebalance({{"cube_hp_mod", "0"}});
+  ExpectRefusal(installation.Launch(), "ConfigData/brakkon_tank.xml: <cube_healthpoint/cube_hp_mod> must be 1 or more");
+}
+
 TEST(Executable, RunsSilentlyWithoutASoundCardAndSaysSoItself) {
   Installation installation;
   Process game = installation.Launch({"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=alsa", "AUDIODEV=none"});

@@ -66,6 +66,14 @@ TEST(Startup, LoadsTheRecordAtOnceAndTheMainSceneASecondLater) {
   EXPECT_FALSE(game.Logged("Auto Auth"));
 }
 
+TEST(Startup, TheDesktopProbesTheCloudAtOnceWithoutASignIn) {
+  HeadlessGame game({.boot = true, .preferences = {{"IsAutoSocialAuthenticate", 1}}});
+  game.Step();
+  EXPECT_TRUE(game.Logged("Auto Auth"));
+  EXPECT_EQ(game.GetGameServices().openCount, 1);
+  EXPECT_EQ(game.GetGameServices().signInCount, 0);
+}
+
 TEST(Startup, APhoneProbesTheCloudOnlyAfterASignInHoweverLate) {
   for (bool succeeds : {true, false}) {
     HeadlessGame game({.platform = PlatformKind::Android,

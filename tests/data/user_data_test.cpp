@@ -166,7 +166,8 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
 
 TEST_F(UserDataTest, DamagedStreamsGiveARecordOrAnError) {
   std::mt19937 random(1);
-  for (const char* name : {"current", "nested_members"}) {
+  for (const char* name : {"current", "unknown_members", "nested_members", "early_version", "other_class"}) {
+    SCOPED_TRACE(name);
     const Bytes whole = FixtureBytes(name);
     for (auto end = whole.begin(); end != whole.end(); ++end) {
       EXPECT_THROW(UserData::ByteArrayToObject(Bytes(whole.begin(), end)), nrbf::FormatError);
