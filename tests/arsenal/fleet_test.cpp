@@ -180,6 +180,18 @@ TEST(LaserTest, HitsTenTimesASecondAndDoesNotOutlastAReset) {
   EXPECT_EQ(std::ranges::count(target.hits, amount), 0);
 }
 
+TEST(LaserTest, InTheShowroomTheFirstBeamComesOnTheFifthShot) {
+  auto [game, player, range, tank, config] = Range(RecordWith(TankType::PhotonCruiser));
+  const LaserController& laser = *tank.Owner().GetInChildren<LaserController>();
+  ASSERT_GT(config.laserRequiredAttackCount, 5);
+  MainGun().SetWeaponInfo(kDamage);
+  MainGun().SetShopWeaponCoolTime();
+  range.Shoot(4);
+  EXPECT_FALSE(laser.IsOn());
+  range.Shoot();
+  EXPECT_TRUE(laser.IsOn());
+}
+
 TEST(ShockWaveTest, TheTankAnswersEveryHalfSecondAndAnEscortEveryTen) {
   auto [game, player, range, tank, config] = Range(RecordWith(TankType::Sonic, TankType::Sonic));
   TargetCube& bystander = range.AddTarget({2.6f, 0, 0});
@@ -189,6 +201,8 @@ TEST(ShockWaveTest, TheTankAnswersEveryHalfSecondAndAnEscortEveryTen) {
     game.Step();
   }
   EXPECT_THAT(bystander.hits, SizeIs(3));
+  // A fixed scratch, whatever the gun's damage and bonuses.
+  EXPECT_THAT(bystander.hits, testing::Each(testing::FloatEq(0.1f)));
   EXPECT_LT(bystander.crowdControlMgr->GetCrowdControlMoveSpeed(), 1);
 
   tank.firstSubTank->SetOnOffFollowMainTank(false);

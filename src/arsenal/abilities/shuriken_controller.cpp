@@ -4,6 +4,7 @@
 #include "arsenal/targeting.h"
 #include "battle/fx_manager.h"
 #include "data/user_config.h"
+#include "platform/audio/audio_source.h"
 #include "platform/graphics/particle_system.h"
 
 namespace brakkon {
@@ -63,12 +64,18 @@ void ShurikenController::ReboundOffWall(Vec3 axis) {
 void ShurikenController::OnCollision(EnemyController& enemy) {
   Cut(enemy, damage, direction);
   ignoreEnemy = &enemy;
-  hitSfx.Play();
+  PlaySound(*hitSfx);
 }
 
 void ShurikenController::OnCollisionToWall() {
   if (--bouncingCount <= 0) SetDisableBullet();
-  wallSfx.Play();
+  PlaySound(*wallSfx);
+}
+
+void ShurikenController::PlaySound(AudioSource& sound) {
+  if (Time::Elapsed() <= silentUntil) return;
+  silentUntil = Time::Elapsed() + kSoundInterval;
+  sound.PlayOneShot();
 }
 
 }  // namespace brakkon

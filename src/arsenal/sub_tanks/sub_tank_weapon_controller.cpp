@@ -1,5 +1,7 @@
 #include "arsenal/sub_tanks/sub_tank_weapon_controller.h"
 
+#include <cmath>
+
 #include "arsenal/armory_controller.h"
 #include "arsenal/bullet_controller.h"
 #include "arsenal/countdown.h"
@@ -14,8 +16,8 @@
 namespace brakkon {
 namespace {
 
-// Far more than the arena.
-constexpr float kRange = 316;
+// Enemies at a squared distance of 100000 or more from the tank are never aimed at: far more than the arena.
+const float kRange = std::sqrt(100000.0f);
 constexpr float kLockOnRate = 5;
 
 }  // namespace

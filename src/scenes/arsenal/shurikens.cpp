@@ -17,7 +17,6 @@ namespace {
 
 constexpr float kFlyingHeight = 0.7f;
 constexpr float kThrowSpeed = 16;
-constexpr float kSoundInterval = 0.05f;
 
 // No number of points divides the 36 degrees that a blade turns in a frame, so none seems to stand still.
 struct BladeLook {
@@ -76,9 +75,8 @@ ShurikenController& BuildShuriken(Object& parent) {
   Dress(blade, kThrownBlade);
   blade.shurikenObj->SetActive(false);
   blade.moveSpeed = kThrowSpeed;
-  blade.hitSfx.source = &AddSound(object, sound::kShurikenHit);
-  blade.wallSfx.source = &AddSound(object, sound::kShurikenBounce);
-  blade.hitSfx.interval = blade.wallSfx.interval = kSoundInterval;
+  blade.hitSfx = &AddSound(object, sound::kShurikenHit);
+  blade.wallSfx = &AddSound(object, sound::kShurikenBounce);
   return blade;
 }
 
