@@ -33,8 +33,10 @@ Routine InGameManager::ExtraGoldModeStart() {
   if (!IsCurrent(id)) co_return;
   GameHudController::Instance->CloseUI();
   OpenAbilityPick([this] {
-    IsExtraGoldWave = true;
     ExtraGoldWaveTime = kExtraGoldWaveTime;
+    IsExtraGoldWave = true;
+    extraWaveGold = UnlimitInt::Zero;
+    extraGear = 0;
   });
   HoldTank();
 }

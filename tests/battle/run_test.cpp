@@ -3,6 +3,8 @@
 #include "battle/in_game_gift_controller.h"
 #include "data/constants.h"
 #include "screens/lobby/offline_gold_ui_controller.h"
+#include "screens/lobby/tank_unlock_ui_controller.h"
+#include "screens/run/ability_unlock_ui_controller.h"
 #include "support/scripted_device.h"
 
 namespace brakkon {
@@ -43,6 +45,29 @@ TEST(Run, StageOneRunsThroughItsTenWavesAndPaysOnce) {
   arena.player.GoToLobby();
   EXPECT_EQ(UserData::Instance->currentStage, 2);
   EXPECT_NEAR(Gold() - goldBefore, pay, 0.1);
+}
+
+TEST(Run, AWaveComesHalfASecondAfterItsBannerAndEndsATenthOfASecondAfterItsLastCube) {
+  Arena arena(4);
+  arena.StartAt(5);
+  Arena::SkipPick();
+  arena.game.Run(0.45);
+  EXPECT_TRUE(Enemies().empty());
+  arena.game.Run(0.1);
+  EXPECT_FALSE(Enemies().empty());
+  // The tank is let go together with the cubes, 2.5 s after they appear.
+  arena.game.Run(2.4);
+  EXPECT_FALSE(Tank().TankWeapon->IsFireEnabled);
+  arena.game.Run(0.1);
+  EXPECT_TRUE(Tank().TankWeapon->IsFireEnabled);
+
+  arena.KillAll();
+  arena.game.Run(0.05);
+  EXPECT_FALSE(Arena::IsPickOpen());
+  arena.game.Run(0.1);
+  EXPECT_TRUE(Arena::IsPickOpen());
+  EXPECT_FALSE(Tank().TankWeapon->IsFireEnabled);
+  EXPECT_EQ(arena.CountEvents("stage_4_5wave_clear"), 1);
 }
 
 TEST(Run, WhatALeftRunHadPendingDoesNotReachTheNext) {
@@ -143,6 +168,60 @@ TEST(Run, AChallengeClearPaysGearsAndNoGoldAndClosesTheHud) {
   EXPECT_EQ(after.unlimitGold, before.unlimitGold);
   EXPECT_EQ(after.currentStage, 5);
   EXPECT_EQ(arena.CountEvents("challenge_Easy_clear"), 1);
+}
+
+TEST(Run, AChallengeOffersTheReviveAtItsFirstLossAndPaysNothingWhenItFails) {
+  UserData record = RecordAt(6);
+  record.gem = Constants::gemRepairCost;
+  Arena arena(record);
+  const double goldBefore = Gold();
+  for (const bool revives : {false, true}) {
+    arena.StartAt(1);
+    Driver().FinishGame();
+    Driver().StartSpecialModeWave(ModeLevel::Normal);
+    arena.EnterWave();
+    Kill(4);
+    DestroyTank(arena.game);
+    arena.player.WaitFor(Player::kRevive);
+    if (revives) {
+      arena.player.Tap("gemRepairButton");
+      ASSERT_TRUE(arena.game.RunUntil([] { return Tank().TankWeapon->IsFireEnabled; }, 1));
+      DestroyTank(arena.game);
+    } else {
+      arena.player.Back();
+    }
+    arena.player.WaitFor(Player::kChallengeResult);
+    EXPECT_FALSE(Player::IsOn(Player::kRevive));
+    EXPECT_FALSE(Driver().IsSpecialMode);
+    EXPECT_EQ(Gold(), goldBefore);
+    arena.player.GoToLobby();
+  }
+  EXPECT_EQ(arena.CountEvents("challenge_Normal_fail"), 2);
+  EXPECT_EQ(UserData::Instance->gem, 0);
+}
+
+TEST(Run, AClearThatUnlocksATankOrAbilitiesSaysSoJustAfterItsResult) {
+  struct Case {
+    int stage;
+    bool unlocksTank;
+    bool unlocksAbilities;
+  };
+  for (const Case& test : {Case{2, false, false}, {3, false, true}, {8, true, false}}) {
+    Arena arena(test.stage, {.preferences = {{"FirstGoldMode", 1}}});
+    arena.FightAt(10);
+    arena.WinWave();
+    if (Arena::IsPickOpen()) {
+      Arena::SkipPick();
+      arena.game.Run(40);
+    }
+    arena.player.WaitFor(Player::kStageClear);
+    arena.player.Back();
+    arena.game.Run(0.05);
+    EXPECT_FALSE(TankUnlockUIController::Instance->IsOpen() || AbilityUnlockUIController::Instance->IsOpen());
+    arena.game.Run(0.1);
+    EXPECT_EQ(TankUnlockUIController::Instance->IsOpen(), test.unlocksTank) << "stage " << test.stage;
+    EXPECT_EQ(AbilityUnlockUIController::Instance->IsOpen(), test.unlocksAbilities) << "stage " << test.stage;
+  }
 }
 
 TEST(Run, TheFirstStartOfStageFourAsksForAReviewOnce) {

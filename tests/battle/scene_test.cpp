@@ -1,6 +1,10 @@
 #include "battle/arena.h"
 #include "battle/day_night_controller.h"
+#include "battle/destructible.h"
 #include "battle/fx_manager.h"
+#include "platform/core/input.h"
+#include "platform/core/world.h"
+#include "platform/graphics/camera.h"
 #include "platform/graphics/lighting.h"
 #include "platform/graphics/particle_system.h"
 #include "screens/popup_ui_controller.h"
@@ -51,6 +55,37 @@ TEST(BattleScene, ACoinHopsAlsoWhenThePoolTakesOneThatStillLies) {
   for (int i = 0; i < 100; ++i) FxManager::Instance->PlayGoldPopFx(kRight);
   arena.game.Step(2);
   EXPECT_GT(coin.Position().y, restingHeight + 1);
+}
+
+// The props in view, with the pixel on which each stands.
+std::vector<std::pair<Handle<Object>, Vec2>> PropsInView() {
+  std::vector<std::pair<Handle<Object>, Vec2>> props;
+  for (const auto& object : Engine::Get<World>().Objects()) {
+    if (!object->Get<destructible>() || !object->IsActive()) continue;
+    const Vec3 place = Camera::Main()->WorldToViewport(object->Position() + kUp * 0.6f);
+    if (place.z > 0 && place.x > 0.15f && place.x < 0.85f && place.y > 0.15f && place.y < 0.85f) {
+      props.emplace_back(object.get(), Vec2(place) * ScreenSize());
+    }
+  }
+  return props;
+}
+
+TEST(BattleScene, ATappedPropBreaksButNotThroughADialog) {
+  Arena arena(1);
+  auto props = PropsInView();
+  ASSERT_GE(props.size(), 2u);
+  const auto& [prop, pixel] = props[0];
+  arena.player.Back();
+  arena.game.Tap(pixel);
+  EXPECT_TRUE(prop);
+  PopupUIController::Instance->CloseUI();
+  arena.game.Step(30);
+
+  arena.game.Tap(pixel);
+  arena.game.Step();
+  EXPECT_FALSE(prop);
+  EXPECT_TRUE(props[1].first);
+  EXPECT_EQ(PropsInView().size(), props.size() - 1);
 }
 
 TEST(BattleScene, TheBackKeyInTheLobbyAsksBeforeQuitting) {
