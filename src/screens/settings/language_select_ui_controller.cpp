@@ -22,7 +22,9 @@ void LanguageSelectUIController::SetOnUI() {
 
 void LanguageSelectUIController::Mark(LanguageType current) {
   for (int i = 0; i < kLanguageCount; ++i) languageButton[i].sprite->SetSprite(i == ToIndex(current) ? 0 : 1);
+  // In the language's own font, which the button's name already has.
   languageText->text = languageButton[current].name->text;
+  languageText->style.language = languageButton[current].name->style.language;
 }
 
 }  // namespace brakkon
