@@ -146,8 +146,11 @@ TEST(DashBoss, AimsChargesHarderAndLosesTwoCubesAtTheWall) {
   fight.HideTank();
   const float roamingDamage = boss.AttackDamage;
   ASSERT_TRUE(fight.game.RunUntil([&] { return boss.State() == State::Stay; }, 4.6));
-  fight.game.Run(1);
-  EXPECT_EQ(boss.tempLineRenderer->points.size(), 2);
+  // The lane shows from the moment it stops to aim.
+  for (double seconds : {0.0, 1.0}) {
+    fight.game.Run(seconds);
+    EXPECT_EQ(boss.tempLineRenderer->points.size(), 2);
+  }
 
   ASSERT_TRUE(fight.game.RunUntil([&] { return boss.State() == State::Chasing; }, 0.6));
   EXPECT_TRUE(boss.tempLineRenderer->points.empty());

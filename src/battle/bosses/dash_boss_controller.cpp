@@ -62,6 +62,7 @@ void DashBossController::StartAiming() {
   dashAt = Time::Elapsed() + BossConfig::dash_noticeTime;
   SetDelayDefaultMoveSpeed(BossConfig::dash_noticeTime, UserConfig::Instance->bossMoveSpeedC);
   Invoke(BossConfig::dash_noticeTime, [this] { DashChasing(); });
+  Aim();
 }
 
 void DashBossController::Aim() {
