@@ -58,9 +58,12 @@ TEST(Executable, StartsOnAnUnreadableRecordAndKeepsItsText) {
   }
 }
 
-TEST(Executable, RefusesInOneLineWithoutADisplay) {
+TEST(Executable, RefusesInOneLineWithoutADisplayOrOpenGlEs3) {
   Installation installation;
   ExpectRefusal(installation.Launch({}), "Cannot open a display");
+  // The software renderer then offers nothing newer than OpenGL ES 2.
+  ExpectRefusal(installation.Launch({"SDL_VIDEODRIVER=offscreen", "MESA_GLES_VERSION_OVERRIDE=2.0"}),
+                "Cannot draw with OpenGL ES 3\\.0");
 }
 
 TEST(Executable, RefusesInOneLineBesideAnotherCopy) {

@@ -165,6 +165,10 @@ TEST_F(EngineTest, TimeScaleZeroStopsGameTimeOnly) {
   Time::SetScale(1);
   Frames(1);
   EXPECT_THAT(Take(), ElementsAre("fixed", "update with time", "game wait", "call", "game tween"));
+
+  probe.fixed = [&] { Time::SetScale(0); };
+  Frames(1);
+  EXPECT_THAT(Take(), ElementsAre("update"));
 }
 
 TEST_F(EngineTest, ATweenReadsItsStartAfterTheDelayPausesAndFollowsItsGoal) {

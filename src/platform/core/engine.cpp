@@ -74,8 +74,9 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
   times.delta = times.realDelta * times.scale;
   times.elapsed += times.delta;
   RunFixedSteps();
+  // A fixed step, and then the back key, may just have paused the game, and no wait may end behind the pause screen.
+  if (times.scale == 0) times.delta = 0;
   world.RunFrameSteps();
-  // The back key may just have paused the game, and no wait may end behind the pause screen.
   if (times.scale == 0) times.delta = 0;
   RunSystems(Phase::Bodies);
   RunSystems(Phase::Routines);
