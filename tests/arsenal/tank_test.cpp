@@ -3,6 +3,7 @@
 #include "arsenal/tank_buff_controller.h"
 #include "arsenal/tank_motor.h"
 #include "battle/bosses/boss_attack_collider_controller.h"
+#include "battle/enemy_manager.h"
 #include "battle/in_game_manager.h"
 #include "scenes/layers.h"
 
@@ -96,6 +97,26 @@ TEST_F(TankTest, AWreckTouchesNothingAndComesBackAtHalfHealthAndUntouchable) {
   EXPECT_TRUE(tank.localCollider->Enabled());
   tank.AddHp(-1);
   EXPECT_EQ(tank.CurrentHp, tank.MaxHp / 2 - 1);
+}
+
+TEST_F(TankTest, WhenTheLastCubeTakesTheTankWithItTheWaveEndsOnlyOnceItIsBack) {
+  InGameManager& run = *InGameManager::Instance;
+  run.WaveIndex = 6;
+  tank.AddHp(-(tank.MaxHp - 1));
+  game.Run(1);
+  EnemyController* corner = EnemyManager::Instance->EnemyList.front();
+  range.AddTarget(kZero, {.hp = 5, .tier = 4});
+  corner->ReturnEnemy();
+  game.Step(2);
+  ASSERT_TRUE(tank.IsDie);
+  ASSERT_THAT(EnemyManager::Instance->EnemyList, IsEmpty());
+
+  player.WaitFor(Player::kRevive);
+  EXPECT_FALSE(Player::IsOn(Player::kPick));
+  player.Tap("repairButton");
+  player.WaitFor(Player::kPick);
+  EXPECT_FALSE(tank.IsDie);
+  EXPECT_EQ(run.WaveIndex, 6);
 }
 
 TEST_F(TankTest, ADeathInOneRunDoesNotReachIntoTheNext) {
