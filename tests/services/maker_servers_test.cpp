@@ -6,6 +6,7 @@
 
 #include "loopback_server.h"
 #include "platform/ui/image.h"
+#include "services/more_game_data.h"
 #include "services/more_games_ui_controller.h"
 #include "support/promotion.h"
 #include "support/temporary_folder.h"
@@ -112,6 +113,33 @@ TEST_F(MakerServersTest, HostileEntriesReachNeitherFilesNorLinks) {
   }
   Crash();
   EXPECT_EQ(Record().currentStage, 7);
+}
+
+// Without a mobile network only a game that no list of this platform's pair restricts is offered.
+TEST(PromotedGames, WithoutACountryOnlyUnrestrictedGamesAreOffered) {
+  const auto with = [](std::string packageData::*list) {
+    packageData game{.AOS_PACKAGE = "other"};
+    if (list) game.*list = "kr";
+    return game;
+  };
+  const struct {
+    std::string packageData::*list;
+    bool isOfferedOnAndroid;
+    bool isOfferedElsewhere;
+  } cases[] = {
+      {nullptr, true, true},
+      {&packageData::AOS_ALLOW_CONTRY_CODE, false, true},
+      {&packageData::AOS_DENY_CONTRY_CODE, false, true},
+      {&packageData::IOS_ALLOW_CONTRY_CODE, true, false},
+      {&packageData::IOS_DENY_CONTRY_CODE, true, false},
+  };
+  for (const PlatformKind platform : {PlatformKind::Android, PlatformKind::Desktop}) {
+    HeadlessGame game({.platform = platform, .scripts = {.country = ""}});
+    for (const auto& [list, isOfferedOnAndroid, isOfferedElsewhere] : cases) {
+      EXPECT_EQ(CheckAllowedApp(with(list)),
+                platform == PlatformKind::Android ? isOfferedOnAndroid : isOfferedElsewhere);
+    }
+  }
 }
 
 TEST_F(MakerServersTest, AnUnusableListShowsNothing) {

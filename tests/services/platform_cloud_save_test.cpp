@@ -81,6 +81,11 @@ TEST(PlatformCloudSave, OpensNothingUnlessSignedIn) {
   EXPECT_EQ(game.Load(/*autoLogin=*/false), "failed");
   EXPECT_EQ(game.GetGameServices().signInCount, 0);
 
+  // The save after research is never asked for, so it signs nobody in.
+  Cloud().SaveSilently("save_data", ToBytes("record"), [](const Bytes&) { return true; });
+  game.Step(5);
+  EXPECT_EQ(game.GetGameServices().signInCount + game.GetGameServices().openCount, 0);
+
   game.scripts.signIn = kRefused;
   EXPECT_EQ(game.Save("record"), "failed");
   EXPECT_EQ(game.Load(), "failed");
