@@ -3,6 +3,7 @@
 #include "data/constants.h"
 #include "data/user_config.h"
 #include "platform/ui/queries.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "screens/fill_bar.h"
 #include "screens/lobby/ad_gift_ui_controller.h"
@@ -59,6 +60,33 @@ TEST_F(LobbyTest, TheDearestUpgradeIsFreeOnceInAQuarterOfAnHour) {
   EXPECT_EQ(Record().upgradeLevel[UpgradeType::Hp], 31);
   EXPECT_FALSE(returnFromRunAfter(14));
   EXPECT_THAT(game->analytics.events, Contains("free_levelup is_show=true"));
+}
+
+TEST_F(LobbyTest, TheBoostButtonCountsTheStrongerBoostInWholeHours) {
+  struct Case {
+    float doubleTime;
+    float tripleTime;
+    std::string caption;
+  };
+  for (const Case& test : {Case{100.7f, 0, "x2\n0:1:40"}, {50, (26 * 60 + 3) * 60 + 4.5f, "x3\n26:3:4"}}) {
+    UserData record = RecordAt(1);
+    record.remainDoubleTime = test.doubleTime;
+    record.remainTripleTime = test.tripleTime;
+    Enter(record);
+    const MainUIController& lobby = *MainUIController::Instance;
+    EXPECT_FALSE(lobby.bonusButtonText->Enabled());
+    EXPECT_TRUE(lobby.bonusButtonMultiplyText->Enabled());
+    EXPECT_EQ(lobby.bonusButtonMultiplyText->text, test.caption);
+  }
+}
+
+TEST_F(LobbyTest, TheResearchDotWaitsForMoreGearsThanTheResearchCosts) {
+  for (const int spare : {0, 1}) {
+    UserData record = RecordAt(1);
+    record.gear = Constants::GetTechnologyRequiredGearCount(0) + spare;
+    Enter(record);
+    EXPECT_EQ(MainUIController::Instance->technologyNotiUI->Enabled(), spare > 0);
+  }
 }
 
 TEST_F(LobbyTest, GemPurchasesTakeExactlyTheirPriceOrNothing) {

@@ -2,6 +2,7 @@
 #include "arsenal/tank_weapon_controller.h"
 #include "battle/enemy_manager.h"
 #include "data/android_back_button_manager.h"
+#include "data/user_config.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widget.h"
 #include "run_screens_fixture.h"
@@ -51,6 +52,24 @@ TEST_F(SticksTest, TwoThumbsDriveAndAimAtOnceAndLettingGoStops) {
   EXPECT_FALSE(IsAiming());
   game->Run(0.3);
   EXPECT_EQ(Tank().Owner().Position(), stop);
+}
+
+TEST_F(SticksTest, ADestroyedTankNeitherDrivesNorAims) {
+  LaunchAtWave(1, RecordAt(1));
+  game->Press(kLeftThumb, 1);
+  game->Press(kRightThumb, 2);
+  game->Drag(kLeftThumb + Vec2(100, 0), 1);
+  game->Drag(kRightThumb + Vec2(0, 100), 2);
+  game->Run(0.2);
+  ASSERT_TRUE(IsAiming());
+  DestroyTank(*game);
+  const Vec3 wreck = Tank().Owner().Position();
+  game->Drag(kLeftThumb + Vec2(0, 100), 1);
+  game->Drag(kRightThumb + Vec2(100, 0), 2);
+  game->Run(0.3);
+  EXPECT_EQ(Tank().Owner().Position(), wreck);
+  EXPECT_EQ(Tank().TankModel->turretDirection, kForward);
+  EXPECT_FALSE(IsAiming());
 }
 
 TEST_F(SticksTest, AThumbLeftDownIsLetGoBetweenWavesButAHeldKeyTakesHoldAgain) {
@@ -139,6 +158,22 @@ TEST_F(PauseTest, OneResumeEndsAPauseHoweverOftenItWasAskedFor) {
   EXPECT_TRUE(Player::IsOn(Player::kPause));
   player->Back();
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PauseTest, ListsTheTanksSpecialBeforeThePickedAbilities) {
+  UserData record = RecordAt(1);
+  record.isTankUnlocked[TankType::Tesla] = true;
+  record.selectedTankIndex = ToIndex(TankType::Tesla);
+  LaunchAtWave(1, record);
+  const std::vector<AbilityType>& listed = PauseUIController::Instance->abilityList;
+  // The special and the first pick, in each run.
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.front(), UserConfig::GetTankDefaultAbility(TankType::Tesla, 0));
+    player->Back();
+    player->Tap("exitButton");
+    StartAtWave(*game, *player, 1);
+  }
 }
 
 TEST_F(PauseTest, NothingOpensBehindItWhicheverFrameTheBackKeyComesIn) {
