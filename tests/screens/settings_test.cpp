@@ -73,6 +73,51 @@ TEST_F(SettingsTest, AfterAFailedProbeASaveAsksFirst) {
   EXPECT_TRUE(Shows("Popup_Saveno"));
 }
 
+TEST_F(SettingsTest, ASignInThatFailsOrComesLateEndsTheWaitAndSignsInNextTime) {
+  struct Case {
+    PlatformKind platform;
+    Reply signIn;
+    bool explainsFailure;
+  };
+  for (const Case& c : {Case{PlatformKind::IPhone, kRefused, true},
+                        {PlatformKind::Android, kRefused, false},
+                        {PlatformKind::Android, {.delay = 7}, false}}) {
+    SCOPED_TRACE(c.signIn.delay);
+    Enter(RecordAt(3), {.platform = c.platform, .scripts = {.signIn = c.signIn}});
+    Tap({"settingButton", c.platform == PlatformKind::Android ? "aosAuthenticateButton" : "iosAuthenticateButton"});
+    game->Run(5.5);
+    EXPECT_FALSE(IsCanvasShown("LoadingUIController"));
+    EXPECT_TRUE(UserData::GetIsAutoSocialAuthenticate());
+    EXPECT_EQ(Shows("Popup_Gamecenter_txt"), c.explainsFailure);
+    EXPECT_FALSE(Player::CanTap("saveButton"));
+    if (!c.signIn.succeeds) continue;
+
+    game->Run(2);
+    EXPECT_FALSE(Player::CanTap("loadButton"));
+    EXPECT_TRUE(Player::Sees("----/--/-- --:--:--"));
+    Tap({"saveButton"});
+    player->WaitFor(Player::kDialog);
+    EXPECT_TRUE(Shows("Popup_Saveok"));
+    Tap({"okButton"});
+    EXPECT_TRUE(Player::CanTap("loadButton"));
+    EXPECT_FALSE(Player::Sees("----/--/-- --:--:--"));
+  }
+}
+
+TEST_F(SettingsTest, TheHelpPagesAlwaysStartAtTheFirst) {
+  Enter(RecordAt(1));
+  Tap({"settingButton", "howToPlayButton", "nextButton", "nextButton"});
+  player->Back();
+  Tap({"howToPlayButton"});
+  EXPECT_TRUE(Shows("Help_move_title"));
+  EXPECT_FALSE(Shows("Help_split_title"));
+  Tap({"nextButton", "nextButton", "nextButton", "nextButton"});
+  EXPECT_FALSE(Player::CanTap("nextButton"));
+  Tap({"finishButton"});
+  game->Run(0.5);
+  EXPECT_FALSE(IsCanvasShown("TutorialUIController"));
+}
+
 TEST_F(SettingsTest, TheDesktopShowsItsOwnAchievementsAndBestStage) {
   Enter(RecordAt(11, 400));
   Tap({"aosAchievementButton"});
