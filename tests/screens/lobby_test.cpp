@@ -110,6 +110,14 @@ TEST_F(LobbyTest, FreeGemsComeOnceADayAndTheFreeBoostDoesNotStack) {
   Crash();
   EXPECT_EQ(Record().remainDoubleTime, 900);
   EXPECT_EQ(Record().adViewCount, 3);
+
+  // The bought boost adds up, and runs beside the free one.
+  Record().gem = 200;
+  Tap({"bonusButton", "buyButton", "okButton", "buyButton"});
+  Crash();
+  EXPECT_EQ(Record().gem, 0);
+  EXPECT_EQ(Record().remainTripleTime, 2 * 14400);
+  EXPECT_EQ(Record().remainDoubleTime, 900);
 }
 
 TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
@@ -118,6 +126,14 @@ TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
   game->StayAway(298);
   game->Run(1);
   EXPECT_FALSE(IsCanvasShown(kOffline));
+  EXPECT_EQ(Record().unlimitGold, UnlimitInt::Zero);
+
+  game->StayAway(300);
+  player->WaitFor(kOffline);
+  EXPECT_THAT(VisibleTexts(kOffline), Contains("5/240MIN"));
+  Tap({"OfflineGoldUIController/okButton"});
+  EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay * 300 / 14400, fullPay / 1000);
+  Record().unlimitGold = UnlimitInt::Zero;
 
   game->StayAway(3600);
   player->WaitFor(kOffline);
