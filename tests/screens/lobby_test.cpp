@@ -183,6 +183,11 @@ TEST_F(LobbyTest, EachChestTrackPaysThroughWholeCycles) {
   EXPECT_THAT(VisibleTexts(kChests), Contains("17/30"));
   Tap({"adTabButton"});
   EXPECT_EQ(AdGiftUIController::Instance->gaugeFgImage->fillAmount, 1);
+
+  Tap({"stageTabButton"});
+  player->Back();
+  Tap({"adGiftButton"});
+  EXPECT_THAT(VisibleTexts(kChests), Contains("25/50"));
 }
 
 TEST_F(LobbyTest, ThePlayerIsToldOnceOfASaveThatWasSetAside) {
