@@ -79,6 +79,27 @@ TEST_F(RouletteTest, TheHighlightStopsOnThePrizeThatIsPaid) {
   EXPECT_GE(won.size(), 6u);
 }
 
+TEST_F(RouletteTest, OffersTwoDifferentAbilitiesOfRowsThatTheStageHasUnlocked) {
+  using enum AbilityType;
+  // The row of a stage opens only once that stage has been cleared.
+  const std::set<AbilityType> locked{FlameNova,        Icicle,  ThunderStorm, Shuriken, RevolveShuriken,
+                                     BouncingShuriken, Rampage, EscapeSystem, Frenzy};
+  Reach();
+  Tank().AbilityReset();
+  for (const int stage : {4, 5}) {
+    std::set<AbilityType> offered;
+    for (int opening = 0; opening < 100; ++opening) {
+      Roulette().SetOnUI(stage, /*includeHeal=*/false, {});
+      ASSERT_NE(Roulette().ability, Roulette().healAbility);
+      offered.insert({Roulette().ability, Roulette().healAbility});
+    }
+    SCOPED_TRACE(stage);
+    EXPECT_FALSE(offered.contains(Heal));
+    for (const AbilityType ability : offered) EXPECT_FALSE(locked.contains(ability)) << ToIndex(ability);
+    EXPECT_TRUE(offered.contains(MinigunDrone));
+  }
+}
+
 // Research draws its talent with the same roll.
 TEST_F(RouletteTest, ARollMakesFortyFiveToFiftyFourMovesSlowsDownAndBlinksBeforeItsGrant) {
   Reach();
