@@ -132,6 +132,7 @@ TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
   player->WaitFor(kOffline);
   EXPECT_THAT(VisibleTexts(kOffline), Contains("5/240MIN"));
   Tap({"OfflineGoldUIController/okButton"});
+  EXPECT_THAT(game->analytics.events, Contains("offline_double is_show=false"));
   EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay * 300 / 14400, fullPay / 1000);
   Record().unlimitGold = UnlimitInt::Zero;
 
@@ -143,6 +144,7 @@ TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
 
   game->Restart(HeadlessGame::Ending::Quit, 6 * 3600);
   Tap({"OfflineGoldUIController/adButton"});
+  EXPECT_THAT(game->analytics.events, Contains("offline_double is_show=true"));
   Crash();
   EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay / 4 + fullPay * 3, fullPay / 1000);
 }

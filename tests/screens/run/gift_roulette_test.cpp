@@ -169,6 +169,16 @@ TEST_F(RouletteTest, OnAPhoneItSpinsAfterAWatchedAdAndLeadsToThePick) {
   player->WaitFor(Player::kPick);
 }
 
+TEST_F(RouletteTest, SkippingPaysNothingAndLeadsToThePick) {
+  Reach();
+  const int gems = Record().gem;
+  player->Tap("InGameGiftUIController/closeButton");
+  player->WaitFor(Player::kPick);
+  EXPECT_EQ(Logged("giftbox is_show=false"), 1);
+  EXPECT_FALSE(Roulette().roll->IsRolling());
+  EXPECT_EQ(Record().gem, gems);
+}
+
 TEST_F(RouletteTest, ClosedWhileItsAdIsPendingItDoesNotSpin) {
   Reach(Android());
   player->Tap("rewardButton");
