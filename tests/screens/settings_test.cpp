@@ -30,6 +30,19 @@ TEST_F(SettingsTest, SwitchesAndLanguageOutlastTheGame) {
   EXPECT_EQ(LocalizationParsingManager::Instance->currentLanguage, LanguageType::German);
 }
 
+TEST_F(SettingsTest, InKoreanTheReminderSwitchConfirmsWithTodaysDate) {
+  Enter(RecordAt(1), {.preferences = {{"LocalizationIndex", ToIndex(LanguageType::Korean)}}});
+  const bool wasOn = UserData::GetIsPushOnOff();
+  for (const bool isOn : {!wasOn, wasOn}) {
+    Tap({"settingButton", "pushButton"});
+    player->WaitFor(Player::kDialog);
+    EXPECT_THAT(VisibleTexts(), Contains(Localized(isOn ? "Popup_PushYes" : "Popup_PushNO", "2026-03-02")));
+    Tap({"okButton"});
+    EXPECT_EQ(UserData::GetIsPushOnOff(), isOn);
+    player->GoToLobby();
+  }
+}
+
 TEST_F(SettingsTest, ACopySavedInOneFolderLoadsInAnother) {
   const TemporaryFolder first;
   const TemporaryFolder second;
