@@ -83,7 +83,11 @@ TEST(Challenge, AClearPaysGearsAndUsesUpThatLevelUntilMidnight) {
   EXPECT_FALSE(Player::CanTap(kFreePlay));
   challenge.Open();
   EXPECT_TRUE(Player::CanTap(kFreePlay));
-  EXPECT_NE(UserData::GetSpecialModeAbilitySetIndex(), set);
+  const int nextSet = UserData::GetSpecialModeAbilitySetIndex();
+  EXPECT_NE(nextSet, set);
+  challenge.Restart();
+  EXPECT_TRUE(Player::CanTap(kFreePlay));
+  EXPECT_EQ(UserData::GetSpecialModeAbilitySetIndex(), nextSet);
 }
 
 TEST(Challenge, APaidReplayThatFailsCanBeRetriedAndLeavesTheLevelFree) {

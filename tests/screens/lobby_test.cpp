@@ -138,6 +138,14 @@ TEST_F(LobbyTest, FreeGemsComeOnceADayAndTheFreeBoostDoesNotStack) {
   Crash();
   EXPECT_EQ(Record().remainDoubleTime, 900);
   EXPECT_EQ(Record().adViewCount, 3);
+
+  // The bought boost adds up, and runs beside the free one.
+  Record().gem = 200;
+  Tap({"bonusButton", "buyButton", "okButton", "buyButton"});
+  Crash();
+  EXPECT_EQ(Record().gem, 0);
+  EXPECT_EQ(Record().remainTripleTime, 2 * 14400);
+  EXPECT_EQ(Record().remainDoubleTime, 900);
 }
 
 TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
@@ -146,6 +154,15 @@ TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
   game->StayAway(298);
   game->Run(1);
   EXPECT_FALSE(IsCanvasShown(kOffline));
+  EXPECT_EQ(Record().unlimitGold, UnlimitInt::Zero);
+
+  game->StayAway(300);
+  player->WaitFor(kOffline);
+  EXPECT_THAT(VisibleTexts(kOffline), Contains("5/240MIN"));
+  Tap({"OfflineGoldUIController/okButton"});
+  EXPECT_THAT(game->analytics.events, Contains("offline_double is_show=false"));
+  EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay * 300 / 14400, fullPay / 1000);
+  Record().unlimitGold = UnlimitInt::Zero;
 
   game->StayAway(3600);
   player->WaitFor(kOffline);
@@ -155,6 +172,7 @@ TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
 
   game->Restart(HeadlessGame::Ending::Quit, 6 * 3600);
   Tap({"OfflineGoldUIController/adButton"});
+  EXPECT_THAT(game->analytics.events, Contains("offline_double is_show=true"));
   Crash();
   EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay / 4 + fullPay * 3, fullPay / 1000);
 }
@@ -195,6 +213,11 @@ TEST_F(LobbyTest, EachChestTrackPaysThroughWholeCycles) {
   EXPECT_THAT(VisibleTexts(kChests), Contains("17/30"));
   Tap({"adTabButton"});
   EXPECT_EQ(AdGiftUIController::Instance->gaugeFgImage->fillAmount, 1);
+
+  Tap({"stageTabButton"});
+  player->Back();
+  Tap({"adGiftButton"});
+  EXPECT_THAT(VisibleTexts(kChests), Contains("25/50"));
 }
 
 TEST_F(LobbyTest, ThePlayerIsToldOnceOfASaveThatWasSetAside) {

@@ -77,6 +77,10 @@ TEST(Research, TheLastTalentUnlocksItsTankAndCompletesTheScreen) {
   EXPECT_TRUE(Record().isTankUnlocked[TankType::Sonic]);
   EXPECT_FALSE(Player::CanTap("upgradeButton"));
   EXPECT_TRUE(Player::Sees("All research is complete"));
+  lab.game.Restart(HeadlessGame::Ending::Kill);
+  lab.player.GoToLobby();
+  EXPECT_TRUE(Record().isTankUnlocked[TankType::Sonic]);
+  EXPECT_EQ(Record().talentLevelList, UserConfig::Instance->technologyMaxLevel);
 }
 
 TEST(Research, ARollOutlastsTheScreenAndAllowsNoSecond) {

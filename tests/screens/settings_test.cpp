@@ -30,6 +30,19 @@ TEST_F(SettingsTest, SwitchesAndLanguageOutlastTheGame) {
   EXPECT_EQ(LocalizationParsingManager::Instance->currentLanguage, LanguageType::German);
 }
 
+TEST_F(SettingsTest, InKoreanTheReminderSwitchConfirmsWithTodaysDate) {
+  Enter(RecordAt(1), {.preferences = {{"LocalizationIndex", ToIndex(LanguageType::Korean)}}});
+  const bool wasOn = UserData::GetIsPushOnOff();
+  for (const bool isOn : {!wasOn, wasOn}) {
+    Tap({"settingButton", "pushButton"});
+    player->WaitFor(Player::kDialog);
+    EXPECT_THAT(VisibleTexts(), Contains(Localized(isOn ? "Popup_PushYes" : "Popup_PushNO", "2026-03-02")));
+    Tap({"okButton"});
+    EXPECT_EQ(UserData::GetIsPushOnOff(), isOn);
+    player->GoToLobby();
+  }
+}
+
 TEST_F(SettingsTest, ACopySavedInOneFolderLoadsInAnother) {
   const TemporaryFolder first;
   const TemporaryFolder second;
@@ -71,6 +84,51 @@ TEST_F(SettingsTest, AfterAFailedProbeASaveAsksFirst) {
   Tap({"okButton"});
   game->Run(1);
   EXPECT_TRUE(Shows("Popup_Saveno"));
+}
+
+TEST_F(SettingsTest, ASignInThatFailsOrComesLateEndsTheWaitAndSignsInNextTime) {
+  struct Case {
+    PlatformKind platform;
+    Reply signIn;
+    bool explainsFailure;
+  };
+  for (const Case& c : {Case{PlatformKind::IPhone, kRefused, true},
+                        {PlatformKind::Android, kRefused, false},
+                        {PlatformKind::Android, {.delay = 7}, false}}) {
+    SCOPED_TRACE(c.signIn.delay);
+    Enter(RecordAt(3), {.platform = c.platform, .scripts = {.signIn = c.signIn}});
+    Tap({"settingButton", c.platform == PlatformKind::Android ? "aosAuthenticateButton" : "iosAuthenticateButton"});
+    game->Run(5.5);
+    EXPECT_FALSE(IsCanvasShown("LoadingUIController"));
+    EXPECT_TRUE(UserData::GetIsAutoSocialAuthenticate());
+    EXPECT_EQ(Shows("Popup_Gamecenter_txt"), c.explainsFailure);
+    EXPECT_FALSE(Player::CanTap("saveButton"));
+    if (!c.signIn.succeeds) continue;
+
+    game->Run(2);
+    EXPECT_FALSE(Player::CanTap("loadButton"));
+    EXPECT_TRUE(Player::Sees("----/--/-- --:--:--"));
+    Tap({"saveButton"});
+    player->WaitFor(Player::kDialog);
+    EXPECT_TRUE(Shows("Popup_Saveok"));
+    Tap({"okButton"});
+    EXPECT_TRUE(Player::CanTap("loadButton"));
+    EXPECT_FALSE(Player::Sees("----/--/-- --:--:--"));
+  }
+}
+
+TEST_F(SettingsTest, TheHelpPagesAlwaysStartAtTheFirst) {
+  Enter(RecordAt(1));
+  Tap({"settingButton", "howToPlayButton", "nextButton", "nextButton"});
+  player->Back();
+  Tap({"howToPlayButton"});
+  EXPECT_TRUE(Shows("Help_move_title"));
+  EXPECT_FALSE(Shows("Help_split_title"));
+  Tap({"nextButton", "nextButton", "nextButton", "nextButton"});
+  EXPECT_FALSE(Player::CanTap("nextButton"));
+  Tap({"finishButton"});
+  game->Run(0.5);
+  EXPECT_FALSE(IsCanvasShown("TutorialUIController"));
 }
 
 TEST_F(SettingsTest, TheDesktopShowsItsOwnAchievementsAndBestStage) {

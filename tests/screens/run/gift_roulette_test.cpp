@@ -79,6 +79,66 @@ TEST_F(RouletteTest, TheHighlightStopsOnThePrizeThatIsPaid) {
   EXPECT_GE(won.size(), 6u);
 }
 
+TEST_F(RouletteTest, OffersTwoDifferentAbilitiesOfRowsThatTheStageHasUnlocked) {
+  using enum AbilityType;
+  // The row of a stage opens only once that stage has been cleared.
+  const std::set<AbilityType> locked{FlameNova,        Icicle,  ThunderStorm, Shuriken, RevolveShuriken,
+                                     BouncingShuriken, Rampage, EscapeSystem, Frenzy};
+  Reach();
+  Tank().AbilityReset();
+  for (const int stage : {4, 5}) {
+    std::set<AbilityType> offered;
+    for (int opening = 0; opening < 100; ++opening) {
+      Roulette().SetOnUI(stage, /*includeHeal=*/false, {});
+      ASSERT_NE(Roulette().ability, Roulette().healAbility);
+      offered.insert({Roulette().ability, Roulette().healAbility});
+    }
+    SCOPED_TRACE(stage);
+    EXPECT_FALSE(offered.contains(Heal));
+    for (const AbilityType ability : offered) EXPECT_FALSE(locked.contains(ability)) << ToIndex(ability);
+    EXPECT_TRUE(offered.contains(MinigunDrone));
+  }
+}
+
+// Research draws its talent with the same roll.
+TEST_F(RouletteTest, ARollMakesFortyFiveToFiftyFourMovesSlowsDownAndBlinksBeforeItsGrant) {
+  Reach();
+  SlotMachineRoll& roll = *Roulette().roll;
+  const double frame = Time::kFixedStep;
+  std::set<size_t> counts;
+  for (int spin = 0; spin < 40; ++spin) {
+    double now = 0;
+    double grantedAt = -1;
+    double finishedAt = -1;
+    SlotMachineRoll::Plan plan{
+        .winner = spin % 8, .grant = [&] { grantedAt = now; }, .finish = [&] { finishedAt = now; }};
+    for (int slot = 0; slot < 8; ++slot) plan.slots.push_back({10.0f * slot, 0});
+    const Vec2 winner = plan.slots[plan.winner];
+    roll.Roll(std::move(plan));
+    std::vector<double> moves;
+    Vec2 at = roll.selectedImage->Position();
+    while (finishedAt < 0 && now < 30) {
+      game->Step();
+      now += frame;
+      if (roll.selectedImage->Position() == at) continue;
+      moves.push_back(now);
+      at = roll.selectedImage->Position();
+    }
+    ASSERT_GE(moves.size(), 45u);
+    ASSERT_LE(moves.size(), 54u);
+    counts.insert(moves.size());
+    EXPECT_EQ(at, winner);
+    EXPECT_NEAR(moves[1] - moves[0], 0.05, frame * 1.5);
+    // Slowed from the start's 0.05 s to about 0.37 s, short of the longest wait.
+    const double q = (moves.size() - 1.0) / moves.size();
+    EXPECT_NEAR(moves.back() - moves[moves.size() - 2], 0.05 + 0.65 * q * q - 0.3, frame * 1.5);
+    EXPECT_NEAR(grantedAt - moves.back(), 1.0, frame * 1.5);
+    EXPECT_NEAR(finishedAt - grantedAt, 0.3, frame * 1.5);
+    EXPECT_TRUE(roll.selectedImage->Owner().IsActiveSelf());
+  }
+  EXPECT_GE(counts.size(), 5u);
+}
+
 TEST_F(RouletteTest, ASpinThatOutlivesItsRunPaysCurrencyButNoAbility) {
   Reach();
   std::set<bool> wasAbility;
@@ -107,6 +167,16 @@ TEST_F(RouletteTest, OnAPhoneItSpinsAfterAWatchedAdAndLeadsToThePick) {
   EXPECT_TRUE(Roulette().roll->IsRolling());
   EXPECT_EQ(Logged("giftbox is_show=true"), 1);
   player->WaitFor(Player::kPick);
+}
+
+TEST_F(RouletteTest, SkippingPaysNothingAndLeadsToThePick) {
+  Reach();
+  const int gems = Record().gem;
+  player->Tap("InGameGiftUIController/closeButton");
+  player->WaitFor(Player::kPick);
+  EXPECT_EQ(Logged("giftbox is_show=false"), 1);
+  EXPECT_FALSE(Roulette().roll->IsRolling());
+  EXPECT_EQ(Record().gem, gems);
 }
 
 TEST_F(RouletteTest, ClosedWhileItsAdIsPendingItDoesNotSpin) {
