@@ -269,6 +269,13 @@ TEST(SnakeBoss, StaysOnItsGridThroughGrowthCutsAndDeath) {
     };
 
     EXPECT_EQ(body.size(), 4);
+    // A target that is shot is replaced when the step in progress ends.
+    ASSERT_TRUE(walkUntil([&] { return boss.Target().IsAlive() && boss.Target().cube->CanBeHurt(); }, 10));
+    EnemyController& food = *boss.Target().cube;
+    food.AddHp(-food.MaxHp(), false, kForward);
+    ASSERT_FALSE(boss.Target().IsAlive());
+    EXPECT_TRUE(walkUntil([&] { return boss.Target().IsAlive(); }, 0.6));
+
     ASSERT_TRUE(walkUntil([&] { return body.size() == 15; }, 120));
     EXPECT_FALSE(walkUntil([&] { return body.size() != 15; }, 15));
     cutAt(2);
