@@ -235,6 +235,35 @@ TEST(Run, TheFirstStartOfStageFourAsksForAReviewOnce) {
   EXPECT_TRUE(Arena::IsPickOpen());
 }
 
+TEST(Run, AfterALossTheReviewStillComesFirstAndAChallengeGoesStraightToItsPick) {
+  struct Case {
+    int stage;
+    bool hasReviewed;
+    bool isChallenge;
+    std::string_view firstScreen;
+  };
+  constexpr std::string_view kStarterOffer = "SpecialAbilityUIController";
+  for (const Case& test :
+       {Case{4, false, false, Player::kDialog}, {4, true, false, kStarterOffer}, {6, true, true, Player::kPick}}) {
+    Arena arena(test.stage);
+    arena.FightAt(1);
+    LoseTank(arena.game);
+    arena.player.GoToLobby();
+    UserData::SetIsReview(test.hasReviewed);
+    if (test.isChallenge) {
+      // Played at stage 5, where a normal run would make the offer.
+      Driver().StartSpecialModeWave(ModeLevel::Hard);
+    } else {
+      Driver().StartWave(test.stage, 1, false);
+    }
+    arena.game.Run(0.5);
+    for (const std::string_view screen :
+         {std::string_view(Player::kDialog), kStarterOffer, std::string_view(Player::kPick)}) {
+      EXPECT_EQ(Player::IsOn(screen), screen == test.firstScreen) << screen << " at stage " << test.stage;
+    }
+  }
+}
+
 TEST(Run, AnInterstitialFollowsARunOnlyAfterThreeMinutesWithoutAnAd) {
   Arena arena(2, {.platform = PlatformKind::Android});
   for (const auto& [secondsWithoutAd, adsShown] : {std::pair{170.0f, 0u}, {181.0f, 1u}}) {
