@@ -12,10 +12,13 @@ class ThrottledSound {
   // The least game time between two plays, in seconds.
   float interval = 0.04f;
 
-  void Play() {
+  void Play() { Play(*source); }
+
+  // Plays another clip within the same pause, for an object whose sounds must never ring out together.
+  void Play(AudioSource& clip) {
     if (Time::Elapsed() <= silentUntil) return;
     silentUntil = Time::Elapsed() + interval;
-    source->PlayOneShot();
+    clip.PlayOneShot();
   }
 
  private:

@@ -4,7 +4,6 @@
 #include "arsenal/targeting.h"
 #include "battle/fx_manager.h"
 #include "data/user_config.h"
-#include "platform/audio/audio_source.h"
 #include "platform/graphics/particle_system.h"
 
 namespace brakkon {
@@ -64,18 +63,12 @@ void ShurikenController::ReboundOffWall(Vec3 axis) {
 void ShurikenController::OnCollision(EnemyController& enemy) {
   Cut(enemy, damage, direction);
   ignoreEnemy = &enemy;
-  PlaySound(*hitSfx);
+  sounds.Play(*hitSfx);
 }
 
 void ShurikenController::OnCollisionToWall() {
   if (--bouncingCount <= 0) SetDisableBullet();
-  PlaySound(*wallSfx);
-}
-
-void ShurikenController::PlaySound(AudioSource& sound) {
-  if (Time::Elapsed() <= silentUntil) return;
-  silentUntil = Time::Elapsed() + kSoundInterval;
-  sound.PlayOneShot();
+  sounds.Play(*wallSfx);
 }
 
 }  // namespace brakkon

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kFlyingHeight = 0.7f;
 constexpr float kThrowSpeed = 16;
+constexpr float kSoundInterval = 0.05f;
 
 // No number of points divides the 36 degrees that a blade turns in a frame, so none seems to stand still.
 struct BladeLook {
@@ -77,6 +78,7 @@ ShurikenController& BuildShuriken(Object& parent) {
   blade.moveSpeed = kThrowSpeed;
   blade.hitSfx = &AddSound(object, sound::kShurikenHit);
   blade.wallSfx = &AddSound(object, sound::kShurikenBounce);
+  blade.sounds.interval = kSoundInterval;
   return blade;
 }
 
