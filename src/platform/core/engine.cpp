@@ -74,9 +74,10 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
   times.delta = times.realDelta * times.scale;
   times.elapsed += times.delta;
   RunFixedSteps();
-  // A fixed step, and then the back key, may just have paused the game, and no wait may end behind the pause screen.
+  // A fixed step may just have paused the game: then the frame's steps see no time pass.
   if (times.scale == 0) times.delta = 0;
   world.RunFrameSteps();
+  // So may a frame step, such as the back key, and no wait may end behind the pause screen.
   if (times.scale == 0) times.delta = 0;
   RunSystems(Phase::Bodies);
   RunSystems(Phase::Routines);
