@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "screens/lobby/gold_shop_ui_controller.h"
+#include "screens/panel_controller.h"
 #include "screens/timed_balloon.h"
 
 namespace brakkon {
@@ -24,7 +25,7 @@ void GoldAndGemUIController::Start() {
   // No click, since the shop opens with a sound of its own.
   goldShopButton->AddListener([] { GoldShopUIController::Instance->SetOnUI(/*isGold=*/true); });
   gemShopButton->AddListener([] { GoldShopUIController::Instance->SetOnUI(/*isGold=*/false); });
-  gearInfoButton->AddListener([this] { gearInfoUI->Toggle(); });
+  OnClick(gearInfoButton, [this] { gearInfoUI->Toggle(); });
   Tween(*gemBonusNotiImage).Scale(kOne * kDotPulseScale, {.duration = kDotPulseTime, .pingPong = true});
   SetGoldUI(UserData::Instance->unlimitGold);
   SetGemUI(UserData::Instance->gem);

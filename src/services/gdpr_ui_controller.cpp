@@ -37,7 +37,7 @@ void GDPR_UIController::Start() {
     UserData::SetIsAgreeGDPR(true);
     CloseUI();
   });
-  disagreeButton->AddListener([this] { AskToRefuse(); });
+  OnClick(disagreeButton, [this] { AskToRefuse(); });
 }
 
 void GDPR_UIController::SetOnUI(bool isAppLaunchOpen, Action close) {

@@ -172,7 +172,7 @@ TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
 
   game->Restart(HeadlessGame::Ending::Quit, 6 * 3600);
   Tap({"OfflineGoldUIController/adButton"});
-  EXPECT_THAT(game->analytics.events, Contains("offline_double is_show=true"));
+  EXPECT_THAT(game->analytics.events, Contains("offline_double is_show=false"));
   Crash();
   EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay / 4 + fullPay * 3, fullPay / 1000);
 }

@@ -14,7 +14,7 @@ namespace brakkon {
 
 void SpecialModeResultUIController::BindButtons() {
   for (Button* button : {okButton, failedOkButton}) button->AddListener([this] { BackButtonEvent(); });
-  retryButton->AddListener([this] { Retry(); });
+  OnClick(retryButton, [this] { Retry(); });
 }
 
 void SpecialModeResultUIController::SetOnUI(ModeLevel level, bool isClear) {

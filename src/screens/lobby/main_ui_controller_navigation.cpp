@@ -32,30 +32,31 @@ void MainUIController::BindButtons() {
   for (int index = 0; index < kUpgradeCount; ++index) {
     OnClick(upgrades[index].upgradeButton, [this, index] { BuyUpgrade(static_cast<UpgradeType>(index)); });
   }
-  playButton->AddListener([this] {
+  OnClick(playButton, [this] {
     PauseUIController::Instance->ClearAbility();
     StartRun([] { InGameManager::Instance->StartWave(UserData::Instance->currentStage, 1, false); });
   });
-  infiniteModeButton->AddListener([this] {
+  OnClick(infiniteModeButton, [this] {
     PauseUIController::Instance->ClearAbility();
     SpecialModeUIController::Instance->SetOnUI([this](ModeLevel level, int abilityCount) {
       StartRun([=] { DailyChallenge::StartRun(level, abilityCount); });
     });
   });
-  shopButton->AddListener([this] {
+  OnClick(shopButton, [this] {
     CloseUI();
     ShopUIController::Instance->SetOnUI(true);
   });
   for (int slot = 0; slot < std::ssize(subTankSlots); ++slot) {
     for (Button* button : {subTankSlots[slot].addButton, subTankSlots[slot].changeButton}) {
-      button->AddListener([this, slot] {
+      OnClick(button, [this, slot] {
         CloseUI();
         SubTankUIController::Instance->SetOnUI(slot);
       });
     }
   }
-  technologyButton->AddListener([] { TechnologyUpgradeUIController::Instance->SetOnUI(); });
-  settingButton->AddListener([] { SettingUIController::Instance->SetOnUI(); });
+  OnClick(technologyButton, [] { TechnologyUpgradeUIController::Instance->SetOnUI(); });
+  OnClick(settingButton, [] { SettingUIController::Instance->SetOnUI(); });
+  // The promotion sounds as a popup, and the game services click as they are called.
   moreGameButton->AddListener([] {
     AudioManager::Instance->PlayPopupSfx();
     MoreGamesUIController::Instance->SetOnMoreGames();
@@ -64,8 +65,8 @@ void MainUIController::BindButtons() {
     buttons.achievementButton->AddListener([this] { AchievementButtonEvent(); });
     buttons.rankingButton->AddListener([this] { RankButtonEvent(); });
   }
-  bonusButton->AddListener([] { GoldBonusUIController::Instance->SetOnUI(); });
-  adGiftButton->AddListener([] { AdGiftUIController::Instance->SetOnUI(); });
+  OnClick(bonusButton, [] { GoldBonusUIController::Instance->SetOnUI(); });
+  OnClick(adGiftButton, [] { AdGiftUIController::Instance->SetOnUI(); });
 }
 
 void MainUIController::ArmTank() {

@@ -17,7 +17,7 @@ void SubTankUIController::BindButtons() {
   OnClick(firstTankTabButton, [this] { SetSlotUI(0); });
   OnClick(secondTankTabButton, [this] { SetSlotUI(1); });
   secondTankLockedTabButton->AddListener([this] { OfferSecondSlot(); });
-  for (Button* button : {subTankAddButton, subTankChangeButton}) button->AddListener([this] { OpenShowroom(); });
+  for (Button* button : {subTankAddButton, subTankChangeButton}) OnClick(button, [this] { OpenShowroom(); });
 }
 
 void SubTankUIController::SetOnUI(int slotIndex) {
@@ -61,6 +61,7 @@ void SubTankUIController::OpenShowroom() {
 
 void SubTankUIController::OfferSecondSlot() {
   if (UserData::Instance->gem < Constants::secondSubTankSlotCost) return ShowNoGemsDialog();
+  PlayClick();
   PopupUIController::Instance
       ->SetOnUI("buy_subslot_title", "buy_subslot_txt", "Button_Yes", [this] { BuySecondSlot(); })
       .SetNegativeButton("Button_No")

@@ -52,8 +52,8 @@ std::vector<TalentType> TechnologyUpgradeUIController::OpenTalents() {
 
 void TechnologyUpgradeUIController::BindButtons() {
   for (int index = 0; index < kTalentCount; ++index) {
-    talentButton[index]->AddListener(
-        [index] { TalentInfoUIController::Instance->SetOnUI(static_cast<TalentType>(index)); });
+    OnClick(talentButton[index],
+            [index] { TalentInfoUIController::Instance->SetOnUI(static_cast<TalentType>(index)); });
   }
   OnClick(upgradeButton, [this] { StartRoll(); });
 }

@@ -108,10 +108,8 @@ void GameHudController::SetHp(float gaugeValue, std::string hp) {
 }
 
 void GameHudController::SetOnWaveUI(int wave) {
-  const std::string title = wave == InGameManager::kExtraGoldWave
-                                ? Localized("Extra_gold_title")
-                                : WaveTitle(wave, InGameManager::Instance->IsSpecialMode);
-  waveText->text = fmt::format("{}\n{}", title, Localized("Start_banner"));
+  waveText->text =
+      fmt::format("{}\n{}", WaveTitle(wave, InGameManager::Instance->IsSpecialMode), Localized("Start_banner"));
   waveUI->Show(kWaveBannerStay);
 }
 

@@ -49,6 +49,7 @@ void PauseUIController::RefreshAbilityUI() {
 }
 
 void PauseUIController::Describe(const AbilityButtonUIController& icon) {
+  PlayClick();
   nameText->ChangeKey(AbilityNameKey(icon.AbilityType));
   nameText->text->color = icon.nameText->text->color;
   infoText->ChangeKey(AbilityInfoKey(icon.AbilityType));

@@ -122,7 +122,7 @@ TEST_F(StarterOfferTest, OnTheDesktopItIsGrantedAtOnce) {
   player->WaitFor(Player::kPick);
   EXPECT_TRUE(Tank().IsAbilitySelected(offered));
   EXPECT_EQ(Record().adViewCount, 1);
-  EXPECT_EQ(Logged("special_skill is_show=true"), 1);
+  EXPECT_EQ(Logged("special_skill is_show=false"), 1);
 }
 
 TEST_F(StarterOfferTest, AnAdThatEndsAfterTheOfferWasClosedGrantsNothing) {

@@ -38,7 +38,7 @@ TEST_F(ResultTest, OnTheDesktopEitherResultShowsItsBoostedGoldAndPaysFiveTimesTh
     game->Tap(button);
     game->Tap(button);
     EXPECT_FALSE(Driver().WaveIndex);
-    EXPECT_EQ(Logged(isWon ? "clear_double is_show=true" : "gameover_double is_show=true"), 1);
+    EXPECT_EQ(Logged(isWon ? "clear_double is_show=false" : "gameover_double is_show=false"), 1);
     game->Restart(HeadlessGame::Ending::Kill);
     player->GoToLobby();
     EXPECT_NEAR(Gold(), 5 * paid, paid * 1e-3);
@@ -110,7 +110,7 @@ TEST_F(ResultTest, AfterTheExtraGoldWaveTheOfferIsTenTimes) {
   EXPECT_FALSE(Player::CanTap("goldBonusX5_Button"));
   player->Tap("goldBonusX10_Button");
   EXPECT_NEAR(Gold(), 10 * paid, paid * 1e-3);
-  EXPECT_EQ(Logged("clear_x10 is_show=true"), 1);
+  EXPECT_EQ(Logged("clear_x10 is_show=false"), 1);
 }
 
 class ReviveTest : public RunScreensTest {

@@ -4,6 +4,7 @@
 #include "data/android_back_button_manager.h"
 #include "data/user_config.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/text.h"
 #include "platform/ui/widget.h"
 #include "run_screens_fixture.h"
 #include "screens/run/game_hud_controller.h"
@@ -139,6 +140,24 @@ TEST_F(HudTest, TheExtraGoldBannerBlocksPausingAndLeavesNothingBehindForAChallen
   EXPECT_FALSE(hud.extraGoldModeTimeUI->IsActive());
   EXPECT_THAT(VisibleTexts(Player::kHud), Contains("WAVE 3"));
   EXPECT_TRUE(hud.pauseButton->IsInteractable());
+}
+
+TEST_F(HudTest, EachWaveBannerNamesItsWaveTheExtraGoldOneToo) {
+  LaunchAtWave(InGameManager::kBossWave, RecordAt(4, 50));
+  const auto bannerOf = [&](int wave) {
+    EnterWave(*game, *player, wave);
+    return GameHudController::Instance->waveText->text;
+  };
+  EnemyManager::Instance->EnemyReset();
+  Driver().ProcessWaveFinish();
+  game->Run(1);
+  EXPECT_THAT(VisibleTexts(Player::kHud), Contains(Localized("Extra_gold_title")));
+  EXPECT_EQ(bannerOf(0), "WAVE 11\nSTART!");
+
+  player->Back();
+  player->Tap("PauseUIController/exitButton");
+  Driver().StartSpecialModeWave(ModeLevel::Easy);
+  EXPECT_EQ(bannerOf(8), "WAVE 3\nSTART!");
 }
 
 TEST_F(PauseTest, OneResumeEndsAPauseHoweverOftenItWasAskedFor) {

@@ -111,7 +111,8 @@ void ShootExtraGoldWave(const GallerySettings& gallery) {
   InGameManager::Instance->ProcessWaveFinish();
   visit.ShootSettled("banner_extra_gold", 1.25);
   visit.ShootSettled("pick_extra_gold", 1.6);
-  EnterWave(visit.game, visit.player);
+  visit.player.Pick();
+  visit.ShootSettled("banner_extra_gold_wave", 0.7);
   visit.player.PlayUntil([] { return InGameManager::Instance->ExtraGoldWaveTime < 22; });
   TankController::Instance->AddHp(-1);
   visit.ShootSettled("hud_extra_gold", 0.3);
