@@ -9,8 +9,8 @@ namespace brakkon {
 void LocalizationTextSetting::Awake() { text = Owner().Get<Text>(); }
 
 void LocalizationTextSetting::Start() {
-  // A label without a key gets one from its screen later.
-  if (binding == Binding::None && !key.empty()) Bind(Binding::SceneKey);
+  // A label whose screen has already bound it keeps that binding.
+  if (binding == Binding::None) Bind(Binding::SceneKey);
 }
 
 void LocalizationTextSetting::OnDestroy() {
@@ -41,7 +41,7 @@ void LocalizationTextSetting::Bind(Binding newBinding) {
 void LocalizationTextSetting::Refresh() {
   const LocalizationParsingManager& texts = *LocalizationParsingManager::Instance;
   if (binding == Binding::SceneKey && !texts.HasText(key)) {
-    Log("No text for the key {} on {}", key, Owner().name);
+    Log("No text for the key \"{}\" on {}", key, Owner().name);
   } else if (binding == Binding::ReplacedText) {
     text->text = texts.GetReplaceText(key, placeholder, replacement);
   } else {

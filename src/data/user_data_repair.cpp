@@ -38,9 +38,12 @@ void RepairTanks(UserData& record) {
   }
 }
 
+// The exponent is capped again once the mantissa is below 1000, so that the next launch finds nothing to repair.
 UnlimitInt SoundGold(UnlimitInt gold) {
   if (!std::isfinite(gold.number) || gold.number < 0) return UnlimitInt::Zero;
-  return UnlimitInt(gold.number, std::clamp(gold.shortScaleIndex, 0, kMaxGoldExponent));
+  UnlimitInt sound(gold.number, std::clamp(gold.shortScaleIndex, 0, kMaxGoldExponent));
+  sound.shortScaleIndex = std::min(sound.shortScaleIndex, kMaxGoldExponent);
+  return sound;
 }
 
 void RepairNumbers(UserData& record) {

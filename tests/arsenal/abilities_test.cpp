@@ -1,10 +1,12 @@
 #include "arsenal/abilities/shield_controller.h"
+#include "arsenal/abilities/shuriken_controller.h"
 #include "arsenal/armory_controller.h"
 #include "arsenal/range_test.h"
 #include "arsenal/tank_buff_controller.h"
 #include "arsenal/tank_motor.h"
 #include "battle/crowd_control_manager.h"
 #include "battle/enemy_manager.h"
+#include "battle/fx_manager.h"
 #include "battle/in_game_manager.h"
 
 namespace brakkon {
@@ -113,6 +115,27 @@ TEST_F(AbilitiesTest, TheThrownBladeReboundsTwiceAndIsGoneAtTheThirdWall) {
   // The way is north, south, north; the enemy cut last is spared on the way back from a wall.
   EXPECT_THAT(north.hits, SizeIs(2));
   EXPECT_THAT(south.hits, SizeIs(1));
+}
+
+TEST_F(AbilitiesTest, TheThrownBladesWallSparkIsTurnedByWhichWallItMeets) {
+  range.AddTarget(kCorner);
+  const Object& effects = FxManager::Instance->Owner();
+  const auto spark = [&]() -> const Object* {
+    const auto active = std::ranges::find_if(effects.Children(), &Object::IsActive);
+    return active == effects.Children().end() ? nullptr : *active;
+  };
+  const struct {
+    const char* wall;
+    Vec3 throwTo;
+    float yaw;
+  } kWalls[] = {{"top", kForward, 180}, {"bottom", -kForward, 180}, {"right", kRight, -90}, {"left", -kRight, 90}};
+  for (const auto& [wall, throwTo, yaw] : kWalls) {
+    SCOPED_TRACE(wall);
+    for (Object* effect : effects.Children()) effect->SetActive(false);
+    ArmoryController::Instance->shuriken[0]->SetShuriken(tank.TankWeapon, kZero, throwTo);
+    ASSERT_TRUE(game.RunUntil([&] { return spark(); }, 3));
+    EXPECT_LT(Distance(spark()->Rotation() * kForward, Yaw(yaw) * kForward), 1e-4f);
+  }
 }
 
 TEST_F(AbilitiesTest, TheBouncingBladeIsSpentEvenBetweenEnemiesThatOverlap) {

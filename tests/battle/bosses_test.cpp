@@ -4,6 +4,7 @@
 #include "battle/bosses/absorb_child_boss_controller.h"
 #include "battle/bosses/boss_attack_collider_controller.h"
 #include "battle/bosses/dash_boss_controller.h"
+#include "battle/bosses/drop_the_cube_boss_controller.h"
 #include "battle/bosses/dropped_cube_boss_controller.h"
 #include "battle/bosses/laser_boss_controller.h"
 #include "battle/bosses/snake_boss_controller.h"
@@ -218,6 +219,28 @@ TEST(DropTheCubeBoss, MeteorsStayPutAndCrumbleAndNoneOutlivesIt) {
   EXPECT_EQ(CountTier(Constants::bossTier), 0);
   for (const Object* object : fight.boss.Owner().Parent()->Children()) {
     EXPECT_FALSE(object->Get<DroppedCubeBossController>() && object->IsActive());
+  }
+}
+
+TEST(DropTheCubeBoss, AMeteorLeftAloneCrumblesAwayOnTheFiftiethSecondWhateverItsHitPoints) {
+  Fight<DropTheCubeBossController> fight(DropTheCube);
+  fight.HideTank();
+  // Meteors of our own, in a row, beside those the boss goes on dropping.
+  std::vector<DroppedCubeBossController*> meteors;
+  for (int i = 0; i < 24; ++i) {
+    Object& object = Instantiate(fight.boss.child, {.parent = fight.boss.Owner().Parent()});
+    meteors.push_back(object.Get<DroppedCubeBossController>());
+    const float hp = 7.3f * std::pow(2.17f, static_cast<float>(i));
+    meteors.back()->SetEnemyInfo(
+        {.stageMaxHp = hp, .hp = hp, .tier = Constants::bossTier, .startPos = {i - 12.0f, 0, 9}});
+  }
+  ASSERT_TRUE(fight.game.RunUntil([&] { return meteors.back()->IsEnabled; }, 2));
+
+  fight.game.Run(49.9);
+  for (const DroppedCubeBossController* meteor : meteors) EXPECT_TRUE(meteor->IsEnabled) << meteor->MaxHp();
+  fight.game.Run(0.2);
+  for (const DroppedCubeBossController* meteor : meteors) {
+    EXPECT_FALSE(meteor->IsEnabled || std::ranges::count(Enemies(), meteor)) << meteor->MaxHp();
   }
 }
 

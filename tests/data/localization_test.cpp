@@ -45,6 +45,7 @@ TEST(Localization, LabelsFollowAChangeOfLanguageThatSurvivesAKill) {
   auto& plain = AddLabel("yes");
   auto& counted = AddLabel("of");
   auto& missing = AddLabel("absent");
+  AddLabel("").Owner().name = "Keyless";
   auto& gone = AddLabel("yes");
   counted.SetReplacedText("*", "3*");
   game.Step();
@@ -58,6 +59,7 @@ TEST(Localization, LabelsFollowAChangeOfLanguageThatSurvivesAKill) {
   EXPECT_EQ(counted.text->text, "3* von 3*");
   EXPECT_EQ(missing.text->text, "from the scene");
   EXPECT_EQ(game.CountLogged("absent"), 2);
+  EXPECT_EQ(game.CountLogged("No text for the key \"\" on Keyless"), 2);
 
   game.Restart(HeadlessGame::Ending::Kill);
   EXPECT_EQ(AddManager().currentLanguage, LanguageType::German);

@@ -98,10 +98,45 @@ TEST(TimeServer, GivesTheServersTimeAsLocalTimeOrTheYear1900) {
 
   game.scripts.timeServerAnswers = false;
   EXPECT_EQ(TimeServer::GetGoogleDateTime().Year(), 1900);
-  game.scripts.web[MakeUrl("https", game.settings.timeServerHost, "/")] = {
-      .status = 200, .headers = {{"date", "Mon, 02 Foo 2026 12:00:00 GMT"}}};
-  EXPECT_EQ(TimeServer::GetGoogleDateTime().Year(), 1900);
-  EXPECT_EQ(game.CountLogged("Server Time Get Failed"), 2);
+  EXPECT_EQ(game.CountLogged("Server Time Get Failed"), 1);
+}
+
+TEST(TimeServer, TakesOnlyAnExactDateWithItsOwnWeekday) {
+  HeadlessGame game;
+  const struct {
+    const char* header;
+    const char* local;  // Nothing when the answer is no trusted time.
+  } kCases[] = {
+      {"Mon, 02 Mar 2026 12:00:00 GMT", "2026/03/02 12:00:00"},
+      {"Thu, 29 Feb 2024 23:59:59 GMT", "2024/02/29 23:59:59"},
+      {"Sat, 01 Jan 2000 00:00:00 GMT", "2000/01/01 00:00:00"},
+      {"Mon, 2 Mar 2026 12:00:00 GMT", nullptr},
+      {"Tue, 02 Mar 2026 12:00:00 GMT", nullptr},
+      {"Mo, 02 Mar 2026 12:00:00 GMT", nullptr},
+      {"Xyz, 02 Mar 2026 12:00:00 GMT", nullptr},
+      {"mon, 02 Mar 2026 12:00:00 GMT", nullptr},
+      {"Monday, 02 Mar 2026 12:00:00 GMT", nullptr},
+      {"Mon, 02 Foo 2026 12:00:00 GMT", nullptr},
+      {"Mon, 02 March 2026 12:00:00 GMT", nullptr},
+      {"Mon, 02 Mar 2026 12:00:00 GMT ", nullptr},
+      {"Mon, 02 Mar 2026 12:00:00 UTC", nullptr},
+      {"Mon, 02 Mar 2026 12:00 GMT", nullptr},
+      {"Mon, 02 Mar 26 12:00:00 GMT", nullptr},
+      {"Mon, 02 Mar 2026 24:00:00 GMT", nullptr},
+      {"Mon, 02 Mar 2026 1+:00:00 GMT", nullptr},
+      {"Fri, 29 Feb 2026 12:00:00 GMT", nullptr},
+      {"Mon,  2 Mar 2026 12:00:00 GMT", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& [header, local] : kCases) {
+    SCOPED_TRACE(header);
+    game.scripts.web[MakeUrl("https", game.settings.timeServerHost, "/")] = {.status = 200,
+                                                                             .headers = {{"date", header}}};
+    const int failures = game.CountLogged("Server Time Get Failed");
+    const DateTime time = TimeServer::GetGoogleDateTime();
+    EXPECT_EQ(Utility::DateTimeToString(time), local ? local : "1900/01/01 00:00:00");
+    EXPECT_EQ(game.CountLogged("Server Time Get Failed"), failures + (local ? 0 : 1));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <limits>
 #include <random>
 
 #include "data/nrbf/reader.h"
@@ -137,6 +138,47 @@ TEST_F(UserDataTest, UnsoundValuesAreRepairedAndTheRestIsKept) {
   record.upgradeLevel = {1, 100'000, 12};
   record.adCycleIndex = 10'000'000;
   EXPECT_EQ(*UserData::Instance, record);
+}
+
+TEST(UserDataRepair, GoldIsLeftAsTheNextLaunchWillFindIt) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // Stored members as they may come from a damaged or doctored record, and what repair makes of them.
+  struct Gold {
+    float number;
+    int exponent;
+  };
+  const struct {
+    Gold stored;
+    Gold repaired;
+  } kCases[] = {
+      {{48.25f, 1}, {48.25f, 1}},
+      {{999.99f, 100}, {999.99f, 100}},
+      {{0.5f, 0}, {0.5f, 0}},
+      {{1e15f, 100}, {1, 100}},
+      {{3e38f, 99}, {300, 100}},
+      {{7, 1'000}, {7, 100}},
+      {{1e30f, INT_MAX}, {1, 100}},
+      {{5e6f, -4}, {5, 2}},
+      {{0.002f, 3}, {2, 2}},
+      {{0, 50}, {0, 0}},
+      {{-3, 2}, {0, 0}},
+      {{NAN, 2}, {0, 0}},
+      {{kInfinity, 0}, {0, 0}},
+      {{-kInfinity, 5}, {0, 0}},
+  };
+  for (const auto& [stored, repaired] : kCases) {
+    SCOPED_TRACE(testing::Message() << stored.number << " at " << stored.exponent);
+    UserData record = FirstLaunchRecord();
+    record.unlimitGold.number = stored.number;
+    record.unlimitGold.shortScaleIndex = stored.exponent;
+    record.Repair();
+    EXPECT_NEAR(record.unlimitGold.number, repaired.number, repaired.number * 1e-5f);
+    EXPECT_EQ(record.unlimitGold.shortScaleIndex, repaired.exponent);
+
+    const UserData once = record;
+    record.Repair();
+    EXPECT_EQ(record, once);
+  }
 }
 
 TEST_F(UserDataTest, AnOverwriteWithoutARecordChangesNothing) {

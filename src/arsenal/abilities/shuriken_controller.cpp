@@ -12,6 +12,7 @@ namespace {
 constexpr Vec3 kWallFxOffset{0, 0.8f, 0};
 // The sparks fly from just short of the wall.
 constexpr float kWallFxShare = 0.9f;
+constexpr float kEndWallSparkYaw = 180;
 
 }  // namespace
 
@@ -53,8 +54,9 @@ void ShurikenController::ReboundOffWall(Vec3 axis) {
   const Vec3 outward = axis * glm::sign(glm::dot(direction, axis));
   const Vec3 heading = Normalize(direction);
   const float wayToWall = (WallDistance(axis) - glm::dot(position, outward)) / glm::dot(heading, outward);
-  FxManager::Instance->PlayShurikenHitFx(position + kWallFxOffset + heading * (kWallFxShare * wayToWall),
-                                         LookRotation(-outward));
+  // At a side wall the spark faces back into the arena; at either end wall it is turned half round.
+  const Quat spark = axis == kForward ? Yaw(kEndWallSparkYaw) : LookRotation(-outward);
+  FxManager::Instance->PlayShurikenHitFx(position + kWallFxOffset + heading * (kWallFxShare * wayToWall), spark);
 
   direction = Horizontal(glm::reflect(direction, outward));
   OnCollisionToWall();

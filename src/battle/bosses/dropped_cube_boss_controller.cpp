@@ -13,6 +13,9 @@ namespace brakkon {
 namespace {
 
 constexpr float decreaseHpTime = 1;
+// In steps of crumbling: what is left when the last step takes it all. Fifty float steps can leave a crumb of a few
+// hundred-thousandths of a step, which would keep an untouched meteor standing for one more second.
+constexpr float kLastStep = 1.001f;
 constexpr float kDropHeight = 25;
 constexpr float kMarkerHeight = 0.1f;
 constexpr Color kStoneColor{0.358f, 0.358f, 0.358f, 1};
@@ -54,7 +57,8 @@ void DroppedCubeBossController::Update() {
   currentDecreaseHpTime -= Time::Delta();
   if (currentDecreaseHpTime >= 0) return;
   currentDecreaseHpTime += decreaseHpTime;
-  AddHp(-maxHp * BossConfig::meteor_childDecreaseHpPer, false, kZero);
+  const float step = maxHp * BossConfig::meteor_childDecreaseHpPer;
+  AddHp(hp < step * kLastStep ? -hp : -step, false, kZero);
 }
 
 void DroppedCubeBossController::AddHp(float value, bool /*isFlicking*/, Vec3 /*attackDir*/) {
