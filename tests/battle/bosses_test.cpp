@@ -93,6 +93,65 @@ TEST_P(EveryBoss, ComesBackCleanAfterThePlayerLeftInMidFight) {
   }
 }
 
+// What each boss may still add to the arena once the tank is destroyed, because it was already on its way: the rest
+// of a volley, the pair of cubes that ends a charge, a drop of meteors, the meal at the end of a snake's step. And the
+// longest it goes without attacking, for the bosses that attack by the clock.
+struct AftermathOf {
+  EnemyManager::BossType type;
+  int onItsWay;
+  double longestLull = 0;
+};
+
+constexpr AftermathOf kAftermaths[] = {
+    // Up to 4 s of roaming, a daze of 1.8 s and 1.5 s of aiming.
+    {Dash, 2, 7.5},
+    {CubeShooter, 3, 4.6},
+    {Chaser, 0},
+    {Laser, 0},
+    {DropTheCube, 3, 8.1},
+    {Tiny, 0},
+    {Absorb, 0, 8.1},
+    // A meal every few steps of half a second.
+    {Snake, 1, 15},
+};
+
+TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
+  const AftermathOf& aftermath = *std::ranges::find(kAftermaths, GetParam().type, &AftermathOf::type);
+  // Before its first attack, and in the thick of the fight, when some attack is likely to be on its way.
+  for (double fought : {3.0, 13.0}) {
+    SCOPED_TRACE(fought);
+    Fight fight(GetParam().type);
+    int attacks = 0;
+    fight.boss.onAttack = [&, look = fight.boss.onAttack] {
+      ++attacks;
+      if (look) look();
+    };
+    fight.player.LiftThumbs();
+    Tank().AbilityReset();
+    fight.game.Run(fought);
+    DestroyTank(fight.game);
+
+    const size_t bound = Enemies().size() + aftermath.onItsWay;
+    size_t most = 0;
+    EXPECT_FALSE(fight.game.RunUntil(
+        [&] {
+          most = std::max(most, Enemies().size());
+          return most > bound;
+        },
+        600))
+        << most << " enemies, " << bound << " allowed";
+    ASSERT_TRUE(Player::IsOn(Player::kRevive));
+
+    UserData::Instance->gem = Constants::gemRepairCost;
+    fight.player.Tap("gemRepairButton");
+    ASSERT_FALSE(Tank().IsDie);
+    fight.HideTank();
+    if (aftermath.longestLull == 0) continue;
+    attacks = 0;
+    EXPECT_TRUE(fight.game.RunUntil([&] { return attacks > 0; }, aftermath.longestLull));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryBoss, testing::ValuesIn(kStageBosses),
                          [](const auto& info) { return info.param.name; });
 

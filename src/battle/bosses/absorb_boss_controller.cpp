@@ -40,7 +40,7 @@ void AbsorbBossController::OnSummoned(const EnemyInfo& /*info*/) {
 void AbsorbBossController::Update() {
   if (!IsEnabled) return;
   BossBase::Update();
-  currentChildSummonTime -= Time::Delta();
+  if (!IsTankDestroyed()) currentChildSummonTime -= Time::Delta();
   if (std::ranges::any_of(children, &EnemyController::IsEnabled)) {
     currentChildSummonTime = BossConfig::absorb_childSummonTime;
   }

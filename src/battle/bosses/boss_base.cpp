@@ -31,6 +31,8 @@ Vec3 BossBase::DirectionToTank() const {
   return towards == kZero ? Direction : towards;
 }
 
+bool BossBase::IsTankDestroyed() { return TankController::Instance->IsDie; }
+
 void BossBase::SetEnemyInfo(const EnemyInfo& info) {
   EnemyInfo entrance = info;
   PrepareEntrance(entrance);

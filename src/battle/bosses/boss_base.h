@@ -59,6 +59,9 @@ class BossBase : public EnemyController {
   static float BossWaveCubeSpeed();
   // Towards the tank, or the present direction when the two are in one place.
   Vec3 DirectionToTank() const;
+  // A destroyed tank is left alone: no new attack starts, and the clock to the next one stands still, until it is
+  // revived. An attack already under way runs its course.
+  static bool IsTankDestroyed();
 
   // May change the place, heading and speed with which it enters.
   virtual void PrepareEntrance(EnemyInfo& /*info*/) {}

@@ -23,7 +23,7 @@ std::optional<float> CubeShooterBossController::SecondsToAttack() const { return
 
 void CubeShooterBossController::Update() {
   BossBase::Update();
-  if (!IsEnabled || isAttack) return;
+  if (!IsEnabled || isAttack || IsTankDestroyed()) return;
   currentAttackCoolTime -= Time::Delta();
   if (currentAttackCoolTime >= 0) return;
   currentAttackCoolTime = BossConfig::shoot_shootTime;

@@ -41,7 +41,7 @@ void DashBossController::Update() {
   if (!IsEnabled) return;
   if (dashDir == DashDirection::Stay) {
     Aim();
-  } else if (dashDir == DashDirection::Direction && currentMoveSpeed != 0) {
+  } else if (dashDir == DashDirection::Direction && currentMoveSpeed != 0 && !IsTankDestroyed()) {
     currentAttackCoolTime -= Time::Delta();
     if (currentAttackCoolTime < 0) StartAiming();
   }

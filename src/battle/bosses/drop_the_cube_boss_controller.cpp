@@ -31,7 +31,7 @@ void DropTheCubeBossController::PrepareEntrance(EnemyInfo& info) { info.directio
 
 void DropTheCubeBossController::Update() {
   BossBase::Update();
-  if (!IsEnabled) return;
+  if (!IsEnabled || IsTankDestroyed()) return;
   currentDropTime -= Time::Delta();
   if (currentDropTime >= 0) return;
   currentDropTime = BossConfig::meteorCoolTime;

@@ -119,7 +119,8 @@ void SnakeBossController::Update() {
   if (invincibilityTime >= 0) invincibilityTime -= Time::Delta();
   CountDownParalysis();
   CutAtDeadPart();
-  if (!isTween) StartStep();
+  // Each step is on its way to a meal, which grows the body: by a destroyed tank it stands still.
+  if (!isTween && !IsTankDestroyed()) StartStep();
 }
 
 // Only the head is held: the body finishes its step and waits.
