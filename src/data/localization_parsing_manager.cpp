@@ -57,7 +57,7 @@ void LocalizationParsingManager::ParsingXmlLocalizationFile() {
   SetTextLanguage(languageCode[currentLanguage]);
   localXmlDic.clear();
   for (const XmlElement& entry : root.children.front().children) {
-    if (!localXmlDic.emplace(entry.name, entry.text).second) Log("{}: the key {} is repeated", path, entry.name);
+    if (!localXmlDic.emplace(entry.name, entry.Text()).second) Log("{}: the key {} is repeated", path, entry.name);
   }
 }
 

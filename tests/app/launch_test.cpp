@@ -75,9 +75,24 @@ TEST(Executable, RefusesInOneLineBesideAnotherCopy) {
 }
 
 TEST(Executable, RefusesInOneLineOnABrokenBalance) {
-  Installation installation;
-  installation.Rebalance({{"cube_hp_mod", "0"}});
-  ExpectRefusal(installation.Launch(), "ConfigData/brakkon_tank.xml: <cube_healthpoint/cube_hp_mod> must be 1 or more");
+  std::string nested;
+  for (int i = 0; i < 50'000; ++i) nested += "<a>";
+  nested += "7";
+  for (int i = 0; i < 50'000; ++i) nested += "</a>";
+  const struct {
+    const char *leaf, *value, *reason;
+  } cases[] = {
+      {"cube_hp_mod", "0", "ConfigData/brakkon_tank.xml: <cube_healthpoint/cube_hp_mod> must be 1 or more"},
+      {"wave_pop_1", "2000000000",
+       "ConfigData/brakkon_tank.xml: <stagewave/wave_pop_1> holds \"2000000000\", not within"},
+      {"tank_ms", nested.c_str(), "ConfigData/brakkon_tank.xml, line [0-9]+: elements nest more than 8 deep"},
+  };
+  for (const auto& [leaf, value, reason] : cases) {
+    SCOPED_TRACE(leaf);
+    Installation installation;
+    installation.Rebalance({{leaf, value}});
+    ExpectRefusal(installation.Launch(), reason);
+  }
 }
 
 TEST(Executable, RunsSilentlyWithoutASoundCardAndSaysSoItself) {

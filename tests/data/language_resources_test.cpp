@@ -29,7 +29,7 @@ Texts ReadTexts(std::string_view code) {
   const XmlElement root = ParseXml(Resources(FindResourceFolder()).ReadText(path), path);
   Texts texts;
   for (const XmlElement& entry : root.children.at(0).children) {
-    EXPECT_TRUE(texts.emplace(entry.name, entry.text).second) << path << " repeats " << entry.name;
+    EXPECT_TRUE(texts.emplace(entry.name, entry.Text()).second) << path << " repeats " << entry.name;
   }
   return texts;
 }

@@ -115,5 +115,88 @@ TEST_F(UserConfigTest, ABrokenResourceNamesItselfAndTheElement) {
   }
 }
 
+TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
+  const struct {
+    std::string resource, element, replacement, message;
+  } cases[] = {
+      {kTank, "wave_pop_1", "<wave_pop_1>2000000000</wave_pop_1>",
+       "<stagewave/wave_pop_1> holds \"2000000000\", not within 0 to 720"},
+      {kTank, "wave_pop_3", "<wave_pop_3>-5</wave_pop_3>", "<stagewave/wave_pop_3> holds \"-5\", not within 0 to 720"},
+      {kTank, "cube_hp", "<cube_hp>3e38</cube_hp>", "<cube_stat/cube_hp> holds \"3e38\", not within 0 to 1000000000"},
+      {kTank, "cube_ms_a", "<cube_ms_a>1e30</cube_ms_a>", "<cube_stat/cube_ms_a> holds \"1e30\", not within 0 to 100"},
+      {kTank, "rest_gold_amount", "<rest_gold_amount>2000000000</rest_gold_amount>",
+       "<rest_gold/rest_gold_amount> holds \"2000000000\", not within 0 to 100000"},
+      {kTank, "cube_hp_per_s", "<cube_hp_per_s>120</cube_hp_per_s>",
+       "<cube_healthpoint/cube_hp_per_s> holds \"120\", not within 0 to 100"},
+      {kTank, "Difficult_normal_skill", "<Difficult_normal_skill>7</Difficult_normal_skill>",
+       "<challenge_mod/Difficult_normal_skill> holds \"7\", not within 0 to 6"},
+      // Ten levels of 20 % off would pay the player for each upgrade.
+      {kTank, "Research3_upgrade", "<Research3_upgrade>20</Research3_upgrade>",
+       "<research/Research3_upgrade> holds \"20\", which comes to 200 over 10 levels, more than 100"},
+      {kSkill, "shot_multi", "<shot_multi><damage>-101</damage></shot_multi>",
+       "<shot_multi/damage> holds \"-101\", not within -100 to 10000"},
+      {kSkill, "drone_unit", "<drone_unit>100000</drone_unit>",
+       "<drone_carrier/drone_unit> holds \"100000\", not within 0 to 16"},
+      {kSkill, "shot_big", "<shot_big><size>-50</size></shot_big>",
+       "<shot_big/size> holds \"-50\", not within 0 to 10000"},
+  };
+  for (const auto& [resource, element, replacement, message] : cases) {
+    const std::string sound = game.resources.ReadText(resource);
+    Edit(resource, element, replacement);
+    EXPECT_THAT([&] { Read(); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(resource + ": " + message)));
+    game.resources.Replace(resource, sound);
+  }
+}
+
+TEST_F(UserConfigTest, ChallengeLeavesAreReadFieldByField) {
+  Edit(kTank, "Difficult_easy_skill", "");
+  Edit(kTank, "Difficult_hard_stage", "");
+  config.challengeModeStageOffset = {};
+  EXPECT_THAT([&] { Read(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Difficult_hard_stage")));
+  EXPECT_EQ(config.challengeModeStageOffset[ModeLevel::Normal], -3);
+}
+
+TEST_F(UserConfigTest, FarTooDeepAnElementIsRefusedBeforeItCostsMemory) {
+  std::string deep = "<tank_ms>";
+  for (int i = 0; i < 50'000; ++i) deep += "<a>";
+  deep += std::string(1'000'000, '7');
+  for (int i = 0; i < 50'000; ++i) deep += "</a>";
+  Edit(kTank, "tank_ms", deep + "</tank_ms>");
+  EXPECT_THAT([&] { Read(); }, testing::ThrowsMessage<std::runtime_error>(testing::MatchesRegex(
+                                   "ConfigData/brakkon_tank.xml, line [0-9]+: elements nest .*")));
+}
+
+// The top of every range that feeds the stage and wave formulas, at the last stage that a record can hold.
+TEST_F(UserConfigTest, TheLoosestBalanceThatPassesStillGivesFiniteNumbersAtTheLastStage) {
+  for (const char* leaf : {"cube_hp", "cube_dmg", "cube_gold", "cube_gold_per", "tank_hp", "upgrade_tank_hp",
+                           "dmg_cost_default", "gold_cost_default"}) {
+    Edit(kTank, leaf, fmt::format("<{0}>1e9</{0}>", leaf));
+  }
+  for (const char* leaf : {"cube_hp_mgn", "cube_dmg_mgn", "boss_hp_mgn_c", "boss_dmg_mgn_b", "tank_gold",
+                           "upgrade_tank_gold", "rest_gold_mgn", "gold_cost_mgn"}) {
+    Edit(kTank, leaf, fmt::format("<{0}>10000</{0}>", leaf));
+  }
+  for (const char* leaf : {"cube_hp_per_s", "cube_hp_per_w", "cube_dmg_per"})
+    Edit(kTank, leaf, fmt::format("<{0}>100</{0}>", leaf));
+  for (const char* leaf : {"gold_cost_per", "total_gold_per"}) Edit(kTank, leaf, fmt::format("<{0}>10000</{0}>", leaf));
+  for (const char* leaf :
+       {"cube_hp_mod", "cube_dmg_mod", "cube_gold_mod", "total_gold_mod", "gold_cost_mod", "wave_mod"}) {
+    Edit(kTank, leaf, fmt::format("<{0}>1</{0}>", leaf));
+  }
+  Edit(kTank, "rest_gold_amount", "<rest_gold_amount>100000</rest_gold_amount>");
+  Edit(kTank, "wave_pop_9", "<wave_pop_9>720</wave_pop_9>");
+  Read();
+
+  constexpr int kLastStage = 10'000;
+  UserData::Instance->currentStage = kLastStage;
+  EXPECT_TRUE(std::isfinite(config.GetWaveHp(config.GetCubeHp(kLastStage), 11) * config.bossHpMgnC));
+  EXPECT_TRUE(std::isfinite(config.GetBossDamage(config.bossDmgMgnB)));
+  EXPECT_TRUE(std::isfinite(config.GetCubeDamage(kLastStage, UserConfig::cubeMaxTier)));
+  EXPECT_TRUE(std::isfinite(config.GetHp(100'000)));
+  EXPECT_TRUE(std::isfinite(config.GetHourGold(24, 100'000).number));
+  EXPECT_TRUE(std::isfinite(config.GetLevelUpCost(UpgradeType::Gold, 1'000).number));
+  EXPECT_EQ(config.GetCubeCount(kLastStage, 9), 720 + kLastStage + 1);
+}
+
 }  // namespace
 }  // namespace brakkon
