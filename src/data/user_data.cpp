@@ -64,14 +64,13 @@ void UserData::LoadData() {
   Instance = &holder.record;
   holder.isNoticeDue = preferences.WasDamaged();
 
-  // A number in the record's place is an unreadable record, not a missing one.
-  const std::string text = preferences.GetString(kRecordKey, preferences.HasKey(kRecordKey) ? "?" : "");
-  if (text.empty()) {
+  if (!preferences.HasKey(kRecordKey)) {
     Instance->InitializeData();
     return;
   }
   Log("Data Exist");
-  const std::optional<UserData> stored = TryDecode(text, "The saved record");
+  // A key that is there but holds no record, be it a number or nothing at all, is damage and not a first launch.
+  const std::optional<UserData> stored = TryDecode(preferences.GetString(kRecordKey, "?"), "The saved record");
   if (!stored) holder.isNoticeDue = true;
   Adopt(stored ? *stored : Recover(preferences));
 }

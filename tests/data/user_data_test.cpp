@@ -206,6 +206,25 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
   EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
 }
 
+TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
+  const std::string stage37 = EncodeBase64(RecordWith({{"currentStage", 37}}));
+  game.GetFiles().Write("preferences.json", R"({"GameData": ""})");
+  game.GetFiles().Write("preferences.json.backup", R"({"GameData": ")" + stage37 + R"("})");
+  game.Restart(HeadlessGame::Ending::Kill);
+  UserData::LoadData();
+  EXPECT_EQ(UserData::Instance->currentStage, 37);
+  EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+  EXPECT_EQ(game.GetFiles().Read("GameData.damaged-1"), "");
+
+  for (const int gem : {1, 2}) {
+    UserData::Instance->gem = gem;
+    UserData::SaveData();
+  }
+  EXPECT_EQ(Relaunch().currentStage, 37);
+  EXPECT_EQ(UserData::Instance->gem, 2);
+  EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+}
+
 TEST_F(UserDataTest, DamagedStreamsGiveARecordOrAnError) {
   std::mt19937 random(1);
   for (const char* name : {"current", "unknown_members", "nested_members", "early_version", "other_class"}) {

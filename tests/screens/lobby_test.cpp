@@ -9,6 +9,7 @@
 #include "screens/lobby/ad_gift_ui_controller.h"
 #include "screens/lobby/main_ui_controller.h"
 #include "screens/wallet.h"
+#include "support/memory_files.h"
 #include "visit_test.h"
 
 namespace brakkon {
@@ -227,6 +228,48 @@ TEST_F(LobbyTest, ThePlayerIsToldOnceOfASaveThatWasSetAside) {
   game->Restart();
   player->WaitFor(Player::kLobby);
   EXPECT_FALSE(Shows("Popup_UnreadableSave_text"));
+}
+
+TEST_F(LobbyTest, FailedSavesAreToldOnceForEachRunOfThemAndNeverDuringARun) {
+  Enter(RecordAt(1));
+  auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());
+  Record().unlimitGold = UnlimitInt(1, 3);
+  const auto upgrade = [&] {
+    Tap({"upgradeButton1"});
+    game->Run(0.5);
+  };
+  files.isFull = true;
+  upgrade();
+  EXPECT_TRUE(Shows("Popup_SaveFailed_full"));
+  Tap({"okButton"});
+  upgrade();
+  EXPECT_FALSE(player->IsOn(Player::kDialog)) << "the disk is still full";
+  files.isFull = false;
+  upgrade();
+  EXPECT_FALSE(player->IsOn(Player::kDialog));
+  Crash();
+  EXPECT_EQ(Record().upgradeLevel[UpgradeType::Attack], 4) << "what failed to save waited for the next save";
+
+  files.isReadOnly = true;
+  player->StartRun();
+  player->WaitFor(Player::kPick);
+  ++Record().gem;
+  UserData::SaveData();
+  player->Pick();
+  game->Run(3);
+  EXPECT_FALSE(player->IsOn(Player::kDialog));
+  player->Back();
+  Tap({"exitButton"});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_SaveFailed_readonly"));
+  Tap({"okButton"});
+
+  files.isReadOnly = false;
+  Tap({"upgradeButton1"});
+  files.isFull = true;
+  Tap({"aosAchievementButton"});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_SaveFailed_full")) << "the sign-in could not be kept in game_services.json";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/online/answer_queue.h"
 #include "platform/storage/folder_files.h"
+#include "platform/storage/save_failures.h"
 #include "scenes/scenes.h"
 #include "support/memory_files.h"
 
@@ -37,14 +38,15 @@ std::unique_ptr<Files> OpenPlayerFiles(const HeadlessOptions& options) {
 // What lasts for one launch.
 struct HeadlessGame::Services {
   Services(HeadlessGame& game, PlatformKind kind)
-      : preferences(*game.files_),
+      : preferences(*game.files_, &saveFailures),
         http(game.scripts, timeline, game.clock, game.settings),
         ads(game.scripts, timeline, /*hasInventory=*/kind != PlatformKind::Desktop),
-        gameServices(game.scripts, timeline, kind, *game.files_, game.clock, answers),
+        gameServices(game.scripts, timeline, kind, *game.files_, game.clock, answers, &saveFailures),
         device(game.scripts, kind) {}
 
   Timeline timeline;
   AnswerQueue answers;
+  SaveFailures saveFailures;
   Preferences preferences;
   ScriptedHttp http;
   SdlImageCodec images;
@@ -80,6 +82,7 @@ void HeadlessGame::Launch() {
                                               .resources = &resources,
                                               .files = files_.get(),
                                               .preferences = &services_->preferences,
+                                              .saveFailures = &services_->saveFailures,
                                               .http = &services_->http,
                                               .images = &services_->images,
                                               .ads = &services_->ads,

@@ -10,8 +10,13 @@ std::string CloudValueFile(const std::string& key) { return "cloud_value_" + key
 }  // namespace
 
 ScriptedGameServices::ScriptedGameServices(const ServiceScripts& scripts, Timeline& timeline, PlatformKind kind,
-                                           Files& files, const Clock& clock, AnswerQueue& answers)
-    : LocalGameServices(files, clock, answers), scripts_(scripts), timeline_(timeline), kind_(kind), files_(files) {}
+                                           Files& files, const Clock& clock, AnswerQueue& answers,
+                                           SaveFailures* failures)
+    : LocalGameServices(files, clock, answers, failures),
+      scripts_(scripts),
+      timeline_(timeline),
+      kind_(kind),
+      files_(files) {}
 
 void ScriptedGameServices::SignIn(Answer answer) {
   ++signInCount;

@@ -19,7 +19,7 @@ class ScriptedGameServices : public LocalGameServices {
   std::vector<std::string> shownScreens;          // "achievements", or a leaderboard's identifier.
 
   ScriptedGameServices(const ServiceScripts& scripts, Timeline& timeline, PlatformKind kind, Files& files,
-                       const Clock& clock, AnswerQueue& answers);
+                       const Clock& clock, AnswerQueue& answers, SaveFailures* failures = nullptr);
 
   void SignIn(Answer answer) override;
   bool IsSignedIn() const override;

@@ -16,6 +16,7 @@ class ImageCodec;
 class Notifications;
 class Preferences;
 class Resources;
+class SaveFailures;
 class TextMeasurer;
 struct Settings;
 
@@ -27,6 +28,8 @@ struct Platform {
   Resources* resources = nullptr;
   Files* files = nullptr;
   Preferences* preferences = nullptr;
+  // Which progress files failed their latest save; null where nobody tells the player.
+  SaveFailures* saveFailures = nullptr;
   Http* http = nullptr;
   ImageCodec* images = nullptr;
   Ads* ads = nullptr;

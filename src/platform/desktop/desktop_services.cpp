@@ -11,10 +11,10 @@ DesktopServices::DesktopServices()
     : resources_(FindResourceFolder()),
       settings_(LoadSettings(resources_)),
       files_(FindPlayerFolder()),
-      preferences_(files_),
+      preferences_(files_, &saveFailures_),
       http_(answers_),
       ads_(answers_),
-      gameServices_(files_, clock_, answers_),
+      gameServices_(files_, clock_, answers_, &saveFailures_),
       notifications_(MakeLibnotifyTray(resources_.FullPath("art/app_icon.svg"))),
       device_(files_, DesktopDevice::UserLocaleName()) {}
 
@@ -25,6 +25,7 @@ Platform DesktopServices::MakePlatform() {
           .resources = &resources_,
           .files = &files_,
           .preferences = &preferences_,
+          .saveFailures = &saveFailures_,
           .http = &http_,
           .images = &images_,
           .ads = &ads_,

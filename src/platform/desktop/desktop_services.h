@@ -13,6 +13,7 @@
 #include "platform/storage/folder_files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
+#include "platform/storage/save_failures.h"
 #include "platform/storage/settings.h"
 
 namespace brakkon {
@@ -36,6 +37,7 @@ class DesktopServices {
   Settings settings_;
   SystemClock clock_;
   FolderFiles files_;
+  SaveFailures saveFailures_;
   Preferences preferences_;
   AnswerQueue answers_;
   CurlHttp http_;

@@ -8,10 +8,12 @@
 
 namespace brakkon {
 
-LocalGameServices::LocalGameServices(Files& files, const Clock& clock, AnswerQueue& answers)
+LocalGameServices::LocalGameServices(Files& files, const Clock& clock, AnswerQueue& answers, SaveFailures* failures)
     : clock_(clock),
       answers_(answers),
-      file_(files, "game_services.json", [](const std::string& text) { return LocalProfile::Parse(text).has_value(); }),
+      file_(
+          files, "game_services.json", [](const std::string& text) { return LocalProfile::Parse(text).has_value(); },
+          failures),
       profile_(LocalProfile::Parse(file_.Content().value_or("")).value_or(LocalProfile())) {}
 
 void LocalGameServices::SignIn(Answer answer) {

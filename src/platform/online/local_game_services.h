@@ -12,7 +12,8 @@ class Clock;
 // Game services without a server: one profile in the player's folder. Signing in always succeeds and is remembered.
 class LocalGameServices : public GameServices {
  public:
-  LocalGameServices(Files& files, const Clock& clock, AnswerQueue& answers);
+  // Each save of the profile is noted in `failures`, if given.
+  LocalGameServices(Files& files, const Clock& clock, AnswerQueue& answers, SaveFailures* failures = nullptr);
 
   void Activate(Options options) override { options_ = options; }
   void SignIn(Answer answer) override;

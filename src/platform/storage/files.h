@@ -1,20 +1,28 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace brakkon {
 
+// Why a write failed, in the terms in which the player is told.
+enum class WriteError { None, DiskFull, NotWritable, Other };
+
 // The player's folder. It is flat: a name that would lead anywhere else is refused by every operation.
 class Files {
  public:
+  static constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+
   virtual ~Files() = default;
 
   virtual bool Exists(const std::string& name) const = 0;
 
-  // Gives nothing when the file is missing or cannot be read.
-  virtual std::optional<std::string> Read(const std::string& name) const = 0;
+  // Gives nothing when the file is missing, cannot be read or holds more than `maxSize` bytes, which are left unread.
+  virtual std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const = 0;
+  std::optional<std::string> Read(const std::string& name) const { return Read(name, kAnySize); }
 
   // Atomic and durable: whatever happens, the file holds its old or its new content. A failure is logged.
   virtual bool Write(const std::string& name, std::string_view content) = 0;
@@ -22,7 +30,16 @@ class Files {
   // Atomic and durable too; replaces the target.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
 
+  // Why the latest Write or Rename that failed did so.
+  WriteError LastWriteError() const { return lastWriteError_; }
+
   static bool IsPlainName(std::string_view name);
+
+ protected:
+  void SetWriteError(WriteError error) { lastWriteError_ = error; }
+
+ private:
+  WriteError lastWriteError_ = WriteError::None;
 };
 
 }  // namespace brakkon

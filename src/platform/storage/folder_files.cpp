@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -18,6 +19,44 @@ namespace brakkon {
 namespace {
 
 constexpr mode_t kOwnerOnly = 0600;
+// Longer chains of links are taken for a loop, as the system takes them.
+constexpr int kMaxLinks = 40;
+
+WriteError ErrorOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      return WriteError::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR:
+      return WriteError::NotWritable;
+    default:
+      return WriteError::Other;
+  }
+}
+
+// The file that a save to `path` replaces: the path itself, or the end of the chain of links that starts there, so
+// that a save kept elsewhere through a link goes on being updated and the link stays as it is.
+std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path) {
+  for (int link = 0; link <= kMaxLinks; ++link) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found || (!error && !std::filesystem::is_symlink(status))) {
+      return path;
+    }
+    std::filesystem::path target = error ? std::filesystem::path() : std::filesystem::read_symlink(path, error);
+    if (error) {
+      errno = error.value();
+      return std::nullopt;
+    }
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  errno = ELOOP;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -48,26 +87,56 @@ bool FolderFiles::Exists(const std::string& name) const {
   return IsPlainName(name) && access(PathOf(name).c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> FolderFiles::Read(const std::string& name) const {
-  return IsPlainName(name) ? ReadFile(PathOf(name)) : std::nullopt;
+std::optional<std::string> FolderFiles::Read(const std::string& name, std::size_t maxSize) const {
+  return IsPlainName(name) ? ReadFile(PathOf(name), maxSize) : std::nullopt;
 }
 
 bool FolderFiles::Write(const std::string& name, std::string_view content) {
   if (!IsPlainName(name)) {
     Log("Refusing to write a file whose name is not a plain one");
+    SetWriteError(WriteError::Other);
     return false;
   }
+  if (!OpenFolder()) return Fail("write", PathOf(name));
+  const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
+  if (!target) return Fail("follow the link", PathOf(name));
+  if (*target != PathOf(name)) return WriteInFolderOf(*target, content);
+
   const std::string temporary = PathOf("." + name + ".new");
-  if (OpenFolder() && WriteDurably(temporary, content) && RenameDurably(temporary, PathOf(name))) return true;
-  Log("Cannot write {}: {}", PathOf(name), std::strerror(errno));
-  if (folder_ >= 0) unlink(temporary.c_str());
+  if (WriteDurably(temporary, content) && RenameDurably(temporary, PathOf(name), folder_)) return true;
+  Fail("write", PathOf(name));
+  unlink(temporary.c_str());
   return false;
 }
 
+// The file lies at the end of a link, so its half-written copy is made beside it, where a rename can replace it.
+bool FolderFiles::WriteInFolderOf(const std::string& path, std::string_view content) {
+  const std::filesystem::path target(path);
+  const std::string temporary = target.parent_path() / ("." + target.filename().string() + ".new");
+  const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool isWritten = folder >= 0 && WriteDurably(temporary, content) && RenameDurably(temporary, path, folder);
+  if (!isWritten) {
+    Fail("write", path);
+    unlink(temporary.c_str());
+  }
+  if (folder >= 0) close(folder);
+  return isWritten;
+}
+
 bool FolderFiles::Rename(const std::string& from, const std::string& to) {
-  if (!IsPlainName(from) || !IsPlainName(to)) return false;
-  if (OpenFolder() && RenameDurably(PathOf(from), PathOf(to))) return true;
-  Log("Cannot rename {}: {}", PathOf(from), std::strerror(errno));
+  if (!IsPlainName(from) || !IsPlainName(to)) {
+    SetWriteError(WriteError::Other);
+    return false;
+  }
+  if (OpenFolder() && RenameDurably(PathOf(from), PathOf(to), folder_)) return true;
+  return Fail("rename", PathOf(from));
+}
+
+bool FolderFiles::Fail(const std::string& action, const std::string& path) {
+  const int error = errno;
+  SetWriteError(ErrorOf(error));
+  Log("Cannot {} {}: {}", action, path, std::strerror(error));
+  errno = error;
   return false;
 }
 
@@ -86,10 +155,10 @@ bool FolderFiles::WriteDurably(const std::string& path, std::string_view content
   return close(file) == 0 && isDurable;
 }
 
-bool FolderFiles::RenameDurably(const std::string& fromPath, const std::string& toPath) {
+bool FolderFiles::RenameDurably(const std::string& fromPath, const std::string& toPath, int folder) {
   if (Call([&] { return std::rename(fromPath.c_str(), toPath.c_str()); }) != 0) return false;
   // Some file systems cannot sync a folder, and say so with EINVAL.
-  return Call([&] { return fsync(folder_); }) == 0 || errno == EINVAL;
+  return Call([&] { return fsync(folder); }) == 0 || errno == EINVAL;
 }
 
 }  // namespace brakkon

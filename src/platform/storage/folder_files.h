@@ -17,8 +17,9 @@ class FolderFiles : public Files {
   FolderFiles(const FolderFiles&) = delete;
   FolderFiles& operator=(const FolderFiles&) = delete;
 
+  using Files::Read;
   bool Exists(const std::string& name) const override;
-  std::optional<std::string> Read(const std::string& name) const override;
+  std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const override;
   bool Write(const std::string& name, std::string_view content) override;
   bool Rename(const std::string& from, const std::string& to) override;
 
@@ -30,7 +31,9 @@ class FolderFiles : public Files {
   std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
   bool OpenFolder();
   bool WriteDurably(const std::string& path, std::string_view content);
-  bool RenameDurably(const std::string& fromPath, const std::string& toPath);
+  bool RenameDurably(const std::string& fromPath, const std::string& toPath, int folder);
+  bool WriteInFolderOf(const std::string& path, std::string_view content);
+  bool Fail(const std::string& action, const std::string& path);
 
   std::string path_;
   int folder_ = -1;

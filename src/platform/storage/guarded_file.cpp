@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/save_failures.h"
 
 namespace brakkon {
 namespace {
@@ -24,10 +25,11 @@ std::string NameForDamaged(const Files& files, const std::string& name) {
   }
 }
 
-GuardedFile::GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound)
-    : files_(files), name_(std::move(name)), backupName_(name_ + ".backup") {
+GuardedFile::GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound,
+                         SaveFailures* failures)
+    : files_(files), failures_(failures), name_(std::move(name)), backupName_(name_ + ".backup") {
   const auto readSound = [&](const std::string& fileName) {
-    std::optional<std::string> content = files_.Read(fileName);
+    std::optional<std::string> content = files_.Read(fileName, kMaxSize);
     return content && isSound(*content) ? content : std::nullopt;
   };
   content_ = readSound(name_);
@@ -42,9 +44,19 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
   if (content_) Log("Using {} in place of {}", backupName_, name_);
 }
 
-std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(backupName_); }
+std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(backupName_, kMaxSize); }
 
 bool GuardedFile::Save(const std::string& content) {
+  const bool isSaved = Store(content);
+  if (failures_) failures_->Note(name_, isSaved ? WriteError::None : files_.LastWriteError());
+  return isSaved;
+}
+
+void GuardedFile::NoteFailure(WriteError error) {
+  if (failures_) failures_->Note(name_, error);
+}
+
+bool GuardedFile::Store(const std::string& content) {
   // Saving the same again would push the only other version out of the backup.
   if (isOnDisk_ && content == content_) return true;
   // A folder that was out of reach at the start may have come back, with a save that was never read.

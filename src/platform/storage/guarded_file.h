@@ -1,31 +1,43 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/storage/files.h"
+
 namespace brakkon {
 
-class Files;
+class SaveFailures;
 
 // A file of the player's progress. Every save keeps the previous good content as a backup, and a damaged file is
 // moved out of the way under another name, never overwritten.
 class GuardedFile {
  public:
-  // `isSound` tells content that can be used from damage.
-  GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound);
+  // Far more than any progress ever holds: a larger file is damage, and is set aside without being read.
+  static constexpr std::size_t kMaxSize = 4 << 20;
+
+  // `isSound` tells content that can be used from damage. Each save's outcome is noted in `failures`, if given.
+  GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound,
+              SaveFailures* failures = nullptr);
 
   // The newest sound content: the file's, else the backup's.
   const std::optional<std::string>& Content() const { return content_; }
   std::optional<std::string> ReadBackup() const;
   bool WasDamaged() const { return wasDamaged_; }
 
+  // A failed save leaves the file as it was; the caller still holds the content, and its next save tries again.
   bool Save(const std::string& content);
+  // For a save that failed before it reached this file.
+  void NoteFailure(WriteError error);
 
  private:
+  bool Store(const std::string& content);
   bool SetDamageAside();
 
   Files& files_;
+  SaveFailures* failures_;
   std::string name_;
   std::string backupName_;
   std::optional<std::string> content_;

@@ -17,8 +17,10 @@ const Value* Find(const Map& values, const std::string& key) {
 
 }  // namespace
 
-Preferences::Preferences(Files& files)
-    : files_(files), file_(files, "preferences.json", [](const std::string& text) { return Parse(text).has_value(); }) {
+Preferences::Preferences(Files& files, SaveFailures* failures)
+    : files_(files),
+      file_(
+          files, "preferences.json", [](const std::string& text) { return Parse(text).has_value(); }, failures) {
   values_ = Parse(file_.Content().value_or("")).value_or(Values());
   backup_ = Parse(file_.ReadBackup().value_or("")).value_or(Values());
 }
@@ -44,7 +46,9 @@ bool Preferences::Flush() {
   for (const auto& [key, value] : values_) {
     object.Add(key, std::visit([](const auto& held) { return Json(held); }, value));
   }
-  if (WriteValuesKeptAside() && file_.Save(object.Write())) return true;
+  const bool isKeptAside = WriteValuesKeptAside();
+  if (!isKeptAside) file_.NoteFailure(files_.LastWriteError());
+  if (isKeptAside && file_.Save(object.Write())) return true;
   Log("The preferences could not be saved; the next flush tries again");
   return false;
 }

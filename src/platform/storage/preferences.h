@@ -15,7 +15,8 @@ namespace brakkon {
 // A key that holds the other kind of value reads as its fallback.
 class Preferences {
  public:
-  explicit Preferences(Files& files);
+  // Each flush's outcome is noted in `failures`, if given.
+  explicit Preferences(Files& files, SaveFailures* failures = nullptr);
 
   bool HasKey(const std::string& key) const;
   int GetInt(const std::string& key, int fallback = 0) const;
@@ -23,7 +24,7 @@ class Preferences {
   void SetInt(const std::string& key, int value);
   void SetString(const std::string& key, std::string value);
 
-  // A flush that fails is logged and leaves the old file whole; the next one tries again.
+  // A flush that fails is logged and leaves the old file whole; the values stay here, and the next flush tries again.
   bool Flush();
 
   // The key's text in the backup, as that stood when the store was opened.

@@ -5,10 +5,10 @@
 
 namespace brakkon {
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, std::size_t maxSize) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
+  if (error || size > maxSize) return std::nullopt;
 
   std::string content(size, '\0');
   std::ifstream file(path, std::ios::binary);

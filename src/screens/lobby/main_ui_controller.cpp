@@ -51,6 +51,7 @@ void MainUIController::CloseUI() {
 
 void MainUIController::Update() {
   if (canvas->Enabled() && OnceASecond(elapsedBonusCheckTime)) RefreshBoostLabel();
+  TellOfFailedSaves();
 }
 
 void MainUIController::RefreshFromRecord() {

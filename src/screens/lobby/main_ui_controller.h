@@ -83,7 +83,8 @@ class MainUIController : public Screen<MainUIController> {
   static UnlimitInt Price(UpgradeType type);
   static void RefreshCurrencies();
   static void OpenGameServices(Action show);
-  static void RunStartUpPopups();
+  void RunStartUpPopups();
+  void TellOfFailedSaves();
 
   void BindButtons() override;
   void BuyUpgrade(UpgradeType type);
@@ -96,6 +97,9 @@ class MainUIController : public Screen<MainUIController> {
 
   UpgradeType freeUpgradeType = UpgradeType::None;
   float elapsedBonusCheckTime = 1;
+  bool isStartUpDone = false;
+  // The runs of failed saves that the player has been told of, or that ended before there was a moment to.
+  int toldSaveFailureRuns = 0;
 };
 
 }  // namespace brakkon

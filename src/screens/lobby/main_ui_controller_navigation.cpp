@@ -6,6 +6,7 @@
 #include "data/user_data.h"
 #include "platform/core/platform.h"
 #include "platform/online/device.h"
+#include "platform/storage/save_failures.h"
 #include "platform/storage/settings.h"
 #include "screens/challenge/daily_challenge.h"
 #include "screens/challenge/special_mode_ui_controller.h"
@@ -114,7 +115,7 @@ void MainUIController::OpenGameServices(Action show) {
 }
 
 void MainUIController::RunStartUpPopups() {
-  const auto afterConsent = [] {
+  const auto afterConsent = [this] {
     if (UserData::GetIsFistLaunch()) {
       UserData::SetIsFirstLaunch(false);
     } else {
@@ -123,8 +124,31 @@ void MainUIController::RunStartUpPopups() {
     if (UserData::TakeUnreadableSaveNotice()) {
       PopupUIController::Instance->SetOnUI("Popup_UnreadableSave_title", "Popup_UnreadableSave_text", "Button_Ok");
     }
+    isStartUpDone = true;
   };
   TermUIController::Instance->SetOnUI([=] { GDPR_UIController::Instance->SetOnUI(true, afterConsent); });
+}
+
+// Saves fail on a full disk or a folder that cannot be written; the record stays in memory and every later save tries
+// again. The player hears of it once for each run of failures, in the lobby only, so that a run is never interrupted,
+// and never in place of another message.
+void MainUIController::TellOfFailedSaves() {
+  const SaveFailures* failures = Outside().saveFailures;
+  if (!failures || failures->RunCount() == toldSaveFailureRuns) return;
+  if (failures->Reason() == WriteError::None) {
+    toldSaveFailureRuns = failures->RunCount();
+    return;
+  }
+  if (!isStartUpDone || !IsOpen() || PopupUIController::Instance->IsOpen() || LoadingUIController::Instance->IsOpen()) {
+    return;
+  }
+  toldSaveFailureRuns = failures->RunCount();
+  const WriteError reason = failures->Reason();
+  PopupUIController::Instance->SetOnUI("Popup_SaveFailed_title",
+                                       reason == WriteError::DiskFull      ? "Popup_SaveFailed_full"
+                                       : reason == WriteError::NotWritable ? "Popup_SaveFailed_readonly"
+                                                                           : "Popup_SaveFailed_other",
+                                       "Button_Ok");
 }
 
 }  // namespace brakkon

@@ -6,14 +6,25 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/storage/folder_files.h"
+#include "platform/storage/read_file.h"
+#include "platform/storage/save_failures.h"
 #include "support/memory_files.h"
 #include "support/temporary_folder.h"
 
 namespace brakkon {
 namespace {
+
+namespace fs = std::filesystem;
+
+// What the next fault sets errno to.
+int faultError = 0;
+
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 void FlushStage(Files& files, int stage) {
   Preferences preferences(files);
@@ -157,6 +168,97 @@ TEST(Preferences, SurvivesAKillAtEachFileOperation) {
     EXPECT_EQ(StoredStage(folder), 3);
   }
   EXPECT_GT(call, 5);
+}
+
+TEST(Preferences, EachRunOfFailedSavesIsNotedWithItsReasonAndTheValuesWait) {
+  MemoryFiles files;
+  SaveFailures failures;
+  Preferences preferences(files, &failures);
+  GuardedFile profile(
+      files, "profile.json", [](const std::string&) { return true; }, &failures);
+  preferences.SetInt("stage", 1);
+
+  files.isFull = true;
+  EXPECT_FALSE(preferences.Flush());
+  EXPECT_EQ(failures.Reason(), WriteError::DiskFull);
+  files.isFull = false;
+  files.isReadOnly = true;
+  EXPECT_FALSE(profile.Save("{}"));
+  EXPECT_FALSE(preferences.Flush());
+  EXPECT_EQ(failures.Reason(), WriteError::NotWritable);
+  files.isReadOnly = false;
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(failures.Reason(), WriteError::NotWritable) << "the profile is still unsaved";
+  EXPECT_TRUE(profile.Save("{}"));
+  EXPECT_EQ(failures.Reason(), WriteError::None);
+  EXPECT_EQ(failures.RunCount(), 1);
+
+  files.isFull = true;
+  preferences.SetInt("stage", 2);
+  EXPECT_FALSE(preferences.Flush());
+  EXPECT_FALSE(preferences.Flush());
+  EXPECT_EQ(failures.RunCount(), 2);
+  files.isFull = false;
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(Preferences(files).GetInt("stage"), 2);
+}
+
+TEST(Preferences, AFileFarLargerThanAnyProgressIsSetAsideUnread) {
+  const TemporaryFolder folder;
+  StoreStage(folder, 1);
+  StoreStage(folder, 2);
+  const std::string huge = R"({"stage": 3, "padding": ")" + std::string(GuardedFile::kMaxSize, 'x') + R"("})";
+  WriteText(folder.Path() + "/preferences.json", huge);
+
+  FolderFiles files(folder.Path());
+  Preferences preferences(files);
+  EXPECT_TRUE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetInt("stage"), 1);
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(fs::file_size(folder.Path() + "/preferences.json.damaged-1"), huge.size());
+}
+
+TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
+  enum class Kind { Absolute, Relative, Chain, NotThereYet };
+  for (const Kind kind : {Kind::Absolute, Kind::Relative, Kind::Chain, Kind::NotThereYet}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const TemporaryFolder folder;
+    const TemporaryFolder other;
+    const std::string target =
+        kind == Kind::Relative ? folder.Path() + "/saves/kept.json" : other.Path() + "/kept.json";
+    const std::string link = kind == Kind::Relative ? "saves/kept.json" : kind == Kind::Chain ? "middle.json" : target;
+    fs::create_directory(folder.Path() + "/saves");
+    if (kind == Kind::Chain) fs::create_symlink(target, folder.Path() + "/middle.json");
+    if (kind != Kind::NotThereYet) WriteText(target, R"({"stage": 1})");
+    fs::create_symlink(link, folder.Path() + "/preferences.json");
+
+    StoreStage(folder, 2);
+    StoreStage(folder, 3);
+    EXPECT_EQ(fs::read_symlink(folder.Path() + "/preferences.json"), link);
+    EXPECT_EQ(StoredStage(folder), 3);
+    EXPECT_EQ(ReadFile(target), ReadFile(folder.Path() + "/preferences.json"));
+    for (const auto& entry : fs::directory_iterator(fs::path(target).parent_path())) {
+      EXPECT_EQ(entry.path().filename(), "kept.json") << "nothing half-written is left beside it";
+    }
+  }
+}
+
+TEST(FolderFiles, TellsWhyAWriteFailed) {
+  struct Case {
+    int error;
+    WriteError reason;
+  };
+  for (const Case& test :
+       {Case{ENOSPC, WriteError::DiskFull}, Case{EDQUOT, WriteError::DiskFull}, Case{EROFS, WriteError::NotWritable},
+        Case{EACCES, WriteError::NotWritable}, Case{EIO, WriteError::Other}}) {
+    for (int call = 0; call < 2; ++call) {
+      const TemporaryFolder folder;
+      faultError = test.error;
+      FaultyFolder files(folder.Path(), call, [] { errno = faultError; });
+      EXPECT_FALSE(files.Write("preferences.json", "{}"));
+      EXPECT_EQ(files.LastWriteError(), test.reason) << test.error;
+    }
+  }
 }
 
 TEST(FolderFiles, RefusesASecondCopyAndNamesThatLeaveTheFolder) {
