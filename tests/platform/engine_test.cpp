@@ -299,5 +299,17 @@ TEST_F(TriggerTest, ABodySlidesAlongWallsIntoTheCornerAtItsOwnHeight) {
   EXPECT_EQ(tank.Position(), Vec3(2, 0, 9));
 }
 
+TEST_F(TriggerTest, AFastBodyOnLongFramesNeverPassesThroughAWall) {
+  NewTrigger({.center = {3, 0, 0}, .size = {1, 2, 30}, .solid = true});
+  Object& tank = NewObject("Tank");
+  Body& body = tank.Add<Body>();
+  for (const float speed : {50.0f, 300.0f, 5000.0f}) {
+    tank.SetPosition(kZero);
+    body.velocity = {speed, 0, 0};
+    for (int i = 0; i < 20; ++i) engine.Step(Time::kLongestFrame);
+    EXPECT_EQ(tank.Position(), Vec3(2, 0, 0)) << speed;
+  }
+}
+
 }  // namespace
 }  // namespace brakkon

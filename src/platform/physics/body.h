@@ -15,6 +15,9 @@ class Body : public Component, public Listed<Body> {
   float halfWidth = 0.5f;
 
   void Move(float seconds);
+
+ private:
+  void MoveBy(Vec3 step);
 };
 
 }  // namespace brakkon
