@@ -1,5 +1,6 @@
 #include "data/user_config.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/user_data.h"
@@ -112,8 +113,10 @@ UnlimitInt UserConfig::GetHourGold(int hour, int goldUpgradeLevel) const {
   return GetTotalGold(stage, UnlimitInt(cubeGold * GetGoldMultiplay(goldUpgradeLevel))) * offlineGoldMgn * hour;
 }
 
+// A level saved beyond what the balance allows counts as the highest, so that a share never passes its whole.
 float UserConfig::GetTalentTotal(TalentType talent) const {
-  return GetTechnologyStat(talent) * UserData::Instance->GetTalentLevel(talent);
+  const int level = std::min(UserData::Instance->GetTalentLevel(talent), technologyMaxLevel[talent]);
+  return GetTechnologyStat(talent) * static_cast<float>(level);
 }
 
 AbilityType UserConfig::GetTankDefaultAbility(TankType tankType, int abilityIndex) {

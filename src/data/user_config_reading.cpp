@@ -132,7 +132,7 @@ struct Modulus {
   int Config::*field;
   static int Read(const Section& section, const char* leaf, Range) {
     const int modulus = section.Read<int>(leaf, kAnyWhole);
-    if (modulus <= 0) section.Reject(leaf, "must be 1 or more");
+    if (modulus <= 0) section.Reject(leaf, fmt::format("holds \"{}\", not 1 or more", modulus));
     return modulus;
   }
 };
@@ -364,7 +364,8 @@ void UserConfig::GetTankSkillConfig() {
     }
   }
   if (plasmaSeperateCount != kPlasmaFragmentCount) {
-    Fail(kSkillResource, "shot_plasma/bomblet_unit", fmt::format("must be {}", kPlasmaFragmentCount));
+    Fail(kSkillResource, "shot_plasma/bomblet_unit",
+         fmt::format("holds \"{}\", not {}", plasmaSeperateCount, kPlasmaFragmentCount));
   }
 }
 

@@ -82,7 +82,7 @@ TEST(Executable, RefusesInOneLineOnABrokenBalance) {
   const struct {
     const char *leaf, *value, *reason;
   } cases[] = {
-      {"cube_hp_mod", "0", "ConfigData/brakkon_tank.xml: <cube_healthpoint/cube_hp_mod> must be 1 or more"},
+      {"cube_hp_mod", "0", "ConfigData/brakkon_tank.xml: <cube_healthpoint/cube_hp_mod> holds \"0\", not 1 or more"},
       {"wave_pop_1", "2000000000",
        "ConfigData/brakkon_tank.xml: <stagewave/wave_pop_1> holds \"2000000000\", not within"},
       {"tank_ms", nested.c_str(), "ConfigData/brakkon_tank.xml, line [0-9]+: elements nest more than 8 deep"},

@@ -133,6 +133,9 @@ TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
       // Ten levels of 20 % off would pay the player for each upgrade.
       {kTank, "Research3_upgrade", "<Research3_upgrade>20</Research3_upgrade>",
        "<research/Research3_upgrade> holds \"20\", which comes to 200 over 10 levels, more than 100"},
+      {kTank, "cube_hp_mod", "<cube_hp_mod>0</cube_hp_mod>",
+       "<cube_healthpoint/cube_hp_mod> holds \"0\", not 1 or more"},
+      {kSkill, "bomblet_unit", "<bomblet_unit>8</bomblet_unit>", "<shot_plasma/bomblet_unit> holds \"8\", not 12"},
       {kSkill, "shot_multi", "<shot_multi><damage>-101</damage></shot_multi>",
        "<shot_multi/damage> holds \"-101\", not within -100 to 10000"},
       {kSkill, "drone_unit", "<drone_unit>100000</drone_unit>",
@@ -146,6 +149,14 @@ TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
     EXPECT_THAT([&] { Read(); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(resource + ": " + message)));
     game.resources.Replace(resource, sound);
   }
+}
+
+// A record edited past a talent's highest level must not turn a share of a price or a hit into more than all of it.
+TEST_F(UserConfigTest, ATalentSavedPastItsHighestLevelCountsAsTheHighest) {
+  const TalentType talent = TalentType::BargainSale;
+  UserData::Instance->talentLevelList[talent] = 100;
+  EXPECT_EQ(config.GetTalentTotal(talent),
+            config.GetTechnologyStat(talent) * static_cast<float>(config.technologyMaxLevel[talent]));
 }
 
 TEST_F(UserConfigTest, ChallengeLeavesAreReadFieldByField) {
