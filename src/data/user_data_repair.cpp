@@ -38,12 +38,17 @@ void RepairTanks(UserData& record) {
   }
 }
 
-// The exponent is capped again once the mantissa is below 1000, so that the next launch finds nothing to repair.
+// Gold beyond the largest amount that a record holds is kept at that amount rather than cut, and the result is in
+// the form that the next repair leaves as it is.
 UnlimitInt SoundGold(UnlimitInt gold) {
   if (!std::isfinite(gold.number) || gold.number < 0) return UnlimitInt::Zero;
-  UnlimitInt sound(gold.number, std::clamp(gold.shortScaleIndex, 0, kMaxGoldExponent));
-  sound.shortScaleIndex = std::min(sound.shortScaleIndex, kMaxGoldExponent);
-  return sound;
+  const UnlimitInt largest(std::nextafter(1000.0f, 0.0f), kMaxGoldExponent);
+  if (gold.shortScaleIndex > kMaxGoldExponent) return largest;
+  // Below exponent 0 the mantissa stands for a thousandth of itself at each step.
+  float mantissa = gold.number;
+  for (int exponent = gold.shortScaleIndex; exponent < 0 && mantissa != 0; ++exponent) mantissa *= 0.001f;
+  const UnlimitInt sound(mantissa, std::max(gold.shortScaleIndex, 0));
+  return sound.shortScaleIndex > kMaxGoldExponent ? largest : sound;
 }
 
 void RepairNumbers(UserData& record) {

@@ -147,6 +147,8 @@ TEST(UserDataRepair, GoldIsLeftAsTheNextLaunchWillFindIt) {
     float number;
     int exponent;
   };
+  // More than a record holds is kept at the most that it holds.
+  const Gold kLargest = {std::nextafter(1000.0f, 0.0f), 100};
   const struct {
     Gold stored;
     Gold repaired;
@@ -154,11 +156,12 @@ TEST(UserDataRepair, GoldIsLeftAsTheNextLaunchWillFindIt) {
       {{48.25f, 1}, {48.25f, 1}},
       {{999.99f, 100}, {999.99f, 100}},
       {{0.5f, 0}, {0.5f, 0}},
-      {{1e15f, 100}, {1, 100}},
-      {{3e38f, 99}, {300, 100}},
-      {{7, 1'000}, {7, 100}},
-      {{1e30f, INT_MAX}, {1, 100}},
-      {{5e6f, -4}, {5, 2}},
+      {{1e15f, 100}, kLargest},
+      {{3e38f, 99}, kLargest},
+      {{7, 1'000}, kLargest},
+      {{1e30f, INT_MAX}, kLargest},
+      {{5e6f, -4}, {5e-6f, 0}},
+      {{5e30f, INT_MIN}, {0, 0}},
       {{0.002f, 3}, {2, 2}},
       {{0, 50}, {0, 0}},
       {{-3, 2}, {0, 0}},
