@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/sdl_image_codec.h"
 #include "platform/online/answer_queue.h"
@@ -39,6 +40,7 @@ struct HeadlessGame::Services {
   Services(HeadlessGame& game, PlatformKind kind)
       : preferences(*game.files_),
         http(game.scripts, timeline, game.clock, game.settings),
+        web(answers),
         ads(game.scripts, timeline, /*hasInventory=*/kind != PlatformKind::Desktop),
         gameServices(game.scripts, timeline, kind, *game.files_, game.clock, answers),
         device(game.scripts, kind) {}
@@ -47,6 +49,7 @@ struct HeadlessGame::Services {
   AnswerQueue answers;
   Preferences preferences;
   ScriptedHttp http;
+  CurlHttp web;
   SdlImageCodec images;
   ScriptedAds ads;
   ScriptedGameServices gameServices;
@@ -74,21 +77,22 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Launch() {
   services_ = std::make_unique<Services>(*this, options_.platform);
-  engine_ = std::make_unique<Engine>(Platform{.seed = options_.seed + launchCount_++,
-                                              .settings = &settings,
-                                              .clock = &clock,
-                                              .resources = &resources,
-                                              .files = files_.get(),
-                                              .preferences = &services_->preferences,
-                                              .http = &services_->http,
-                                              .images = &services_->images,
-                                              .ads = &services_->ads,
-                                              .gameServices = &services_->gameServices,
-                                              .notifications = &services_->notifications,
-                                              .analytics = &analytics,
-                                              .device = &services_->device,
-                                              .audio = options_.audio,
-                                              .textMeasurer = options_.textMeasurer});
+  engine_ = std::make_unique<Engine>(
+      Platform{.seed = options_.seed + launchCount_++,
+               .settings = &settings,
+               .clock = &clock,
+               .resources = &resources,
+               .files = files_.get(),
+               .preferences = &services_->preferences,
+               .http = options_.realWeb ? static_cast<Http*>(&services_->web) : &services_->http,
+               .images = &services_->images,
+               .ads = &services_->ads,
+               .gameServices = &services_->gameServices,
+               .notifications = &services_->notifications,
+               .analytics = &analytics,
+               .device = &services_->device,
+               .audio = options_.audio,
+               .textMeasurer = options_.textMeasurer});
   Engine::Get<Input>().screenSize = options_.screenSize;
   RegisterScenes(*engine_);
   if (options_.onLaunch) options_.onLaunch();

@@ -45,6 +45,8 @@ struct HeadlessOptions {
   std::function<void()> onLaunch = {};
   // Also writes the log to stderr.
   bool echoLog = false;
+  // Sends every request through the real web client, whose answers arrive between frames as on the desktop.
+  bool realWeb = false;
 };
 
 // The game with no window, sound or network, on a fake clock and scripted services, stepped by hand.
