@@ -19,8 +19,6 @@ namespace {
 constexpr float startButtonAniScale = 1.03f;
 constexpr float kNarrowAspect = 0.5622189f;
 constexpr float kWideAspect = 1.6666666f;
-// So that a button's picture cannot cover the way out of the popup.
-constexpr Vec2 kLargestButton{460, 130};
 
 float ScreenAspect() { return ScreenSize().x / ScreenSize().y; }
 bool IsAndroid() { return Outside().device->Kind() == PlatformKind::Android; }
@@ -33,9 +31,10 @@ void OpenMakersPage() {
                                         : settings.homePageUrl);
 }
 
-void TakePixelSize(Button& button, const RawImage& image) {
-  if (image.texture)
-    button.Owner().Get<Widget>()->size = glm::min(Vec2(image.texture->width, image.texture->height), kLargestButton);
+void TakePixelSize(Button& button, const MoreGamesUIController::Picture& picture) {
+  if (picture.image->texture) {
+    button.Owner().Get<Widget>()->size = glm::min(Vec2(picture.pixelSize), MoreGamesUIController::kLargestButton);
+  }
 }
 
 }  // namespace
@@ -105,8 +104,8 @@ void MoreGamesUIController::ShowSlot(const Slot& slot) const {
 void MoreGamesUIController::ShowButtons() {
   for (const Picture& picture : {closeButtonImage, moreButtonImage, startButtonImage})
     picture.standIn->SetActive(!picture.image->texture);
-  TakePixelSize(*moreButton, *moreButtonImage.image);
-  TakePixelSize(*startButton, *startButtonImage.image);
+  TakePixelSize(*moreButton, moreButtonImage);
+  TakePixelSize(*startButton, startButtonImage);
 
   Object& start = startButtonImage.image->Owner();
   Tween(start).Cancel();

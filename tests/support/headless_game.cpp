@@ -8,6 +8,7 @@
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/sdl_image_codec.h"
+#include "platform/graphics/thumbnailer.h"
 #include "platform/online/answer_queue.h"
 #include "platform/storage/folder_files.h"
 #include "scenes/scenes.h"
@@ -104,6 +105,7 @@ void HeadlessGame::Step(int frames, const std::function<void()>& draw) {
     clock.unixSeconds += options_.frameTime;
     services_->timeline.Advance(options_.frameTime);
     services_->answers.Deliver();
+    if (!options_.picturesInRealTime) Engine::Get<Thumbnailer>().Settle();
     engine_->Step(options_.frameTime, draw);
   }
 }

@@ -101,7 +101,7 @@ void ProbeMemory() {
 
 void RunProbe(std::string_view name) {
   if (name == "launch") return ProbeLaunch();
-  if (name == "lobby" || name.starts_with("promotion")) return ProbePromotion(name);
+  if (name.starts_with("promotion")) return ProbePromotion(name);
   ProbeMemory();
 }
 

@@ -46,6 +46,7 @@ void ProbePromotion(Visit visit) {
       RecordAt(3), Drawing::FlatOut,
       HeadlessOptions{.playerFolder = folder.Path(),
                       .editSettings = [&](Settings& settings) { settings.crossPromotionHost = hasServer ? host : ""; },
+                      .picturesInRealTime = true,
                       .realWeb = true});
   double worst = 0;
   const auto step = [&] {
@@ -82,9 +83,9 @@ void ProbePromotion(Visit visit) {
 }  // namespace
 
 void ProbePromotion(std::string_view name) {
-  ProbePromotion(name == "promotion" ? Visit::UntilShown
-                 : name == "lobby"   ? Visit::WithoutServer
-                                     : Visit::QuitWhileLoading);
+  ProbePromotion(name == "promotion"        ? Visit::UntilShown
+                 : name == "promotion_none" ? Visit::WithoutServer
+                                            : Visit::QuitWhileLoading);
 }
 
 }  // namespace brakkon
