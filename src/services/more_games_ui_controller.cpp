@@ -31,10 +31,9 @@ void OpenMakersPage() {
                                         : settings.homePageUrl);
 }
 
-void TakePixelSize(Button& button, const MoreGamesUIController::Picture& picture) {
-  if (picture.image->texture) {
-    button.Owner().Get<Widget>()->size = glm::min(Vec2(picture.pixelSize), MoreGamesUIController::kLargestButton);
-  }
+void TakePixelSize(Button& button, const RawImage& image) {
+  if (image.texture)
+    button.Owner().Get<Widget>()->size = glm::min(Vec2(image.texture->Size()), MoreGamesUIController::kLargestButton);
 }
 
 }  // namespace
@@ -104,8 +103,8 @@ void MoreGamesUIController::ShowSlot(const Slot& slot) const {
 void MoreGamesUIController::ShowButtons() {
   for (const Picture& picture : {closeButtonImage, moreButtonImage, startButtonImage})
     picture.standIn->SetActive(!picture.image->texture);
-  TakePixelSize(*moreButton, moreButtonImage);
-  TakePixelSize(*startButton, startButtonImage);
+  TakePixelSize(*moreButton, *moreButtonImage.image);
+  TakePixelSize(*startButton, *startButtonImage.image);
 
   Object& start = startButtonImage.image->Owner();
   Tween(start).Cancel();

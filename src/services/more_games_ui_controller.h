@@ -24,8 +24,6 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
   struct Picture {
     RawImage* image = nullptr;
     Object* standIn = nullptr;
-    // As downloaded, before it was made as small as it is drawn; a button takes this size.
-    glm::ivec2 pixelSize{0, 0};
   };
 
   struct Slot {
@@ -84,7 +82,6 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
     Vec2 drawnSize{0, 0};
     bool keepAspect = true;
     Cache cache = Cache::Use;
-    glm::ivec2* pixelSize = nullptr;
   };
 
   void RequestMoreGamesJson();

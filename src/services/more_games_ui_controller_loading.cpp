@@ -56,10 +56,9 @@ void MoreGamesUIController::TakeList(const HttpResponse& response) {
   LoadImage({moreGameData.BG_IMG_URL_ROW, &bgImage->texture, bgImage->ActualSize(), bgImage->style.keepAspect});
   LoadImage({moreGameData.X_IMG_URL, &closeButtonImage.image->texture, closeButtonImage.image->ActualSize(), true,
              Cache::Skip});
-  LoadImage({moreGameData.MORE_IMG_URL, &moreButtonImage.image->texture, kLargestButton, true, Cache::Use,
-             &moreButtonImage.pixelSize});
-  LoadImage({moreGameData.START_IMG_URL, &startButtonImage.image->texture, kLargestButton, true, Cache::Use,
-             &startButtonImage.pixelSize});
+  // These buttons take the size of their pictures, up to the largest.
+  LoadImage({moreGameData.MORE_IMG_URL, &moreButtonImage.image->texture, kLargestButton});
+  LoadImage({moreGameData.START_IMG_URL, &startButtonImage.image->texture, kLargestButton});
   LoadImage({moreGameData.ICONBACK_IMG_URL, &first.frameImage->texture, first.frameImage->ActualSize()});
   LoadImage({moreGameData.GOTIT_IMG_URL, &first.gotItImage->texture, first.gotItImage->ActualSize()});
   LoadNextImages();
@@ -106,7 +105,6 @@ void MoreGamesUIController::TakeImage(const ImageLoad& load, std::string file, b
     if (!popup) return;
     if (!thumbnail.picture && !isDownload) return popup->Download(load);
     *load.texture = std::move(thumbnail.picture);
-    if (load.pixelSize) *load.pixelSize = thumbnail.sourceSize;
     if (!thumbnail.png.empty()) Outside().files->Write(CacheName(load.url), thumbnail.png);
     popup->FinishLoad();
   });

@@ -119,8 +119,7 @@ TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   }
   EXPECT_EQ(sizeOf(*popup.bgImage), glm::ivec2(1100, 660));
   EXPECT_EQ(sizeOf(*popup.startButtonImage.image), glm::ivec2(130, 130));
-  // It still takes the size of the picture as it came, up to its largest.
-  EXPECT_EQ(popup.startButton->Owner().Get<Widget>()->size, MoreGamesUIController::kLargestButton);
+  EXPECT_EQ(popup.startButton->Owner().Get<Widget>()->size, Vec2(130, 130));
   EXPECT_EQ(sizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
 
   const std::vector<std::string> requests = TakeRequests();

@@ -7,14 +7,13 @@
 namespace brakkon {
 namespace {
 
-Thumbnail MakeThumbnail(const ImageCodec& codec, const ThumbnailOrder& order) {
-  std::optional<Bitmap> decoded = codec.Decode(order.file);
+Thumbnail MakeThumbnail(const ImageCodec* codec, const ThumbnailOrder& order) {
+  std::optional<Bitmap> decoded = codec ? codec->Decode(order.file) : std::nullopt;
   if (!decoded || std::max(decoded->width, decoded->height) > order.mostSide) return {};
-  Thumbnail thumbnail{.sourceSize = decoded->Size()};
-  auto picture = std::make_shared<const Bitmap>(Shrink(std::move(*decoded), order.largest, order.keepAspect));
-  const bool isShrunk = picture->Size() != thumbnail.sourceSize;
-  if (isShrunk || order.png == ThumbnailOrder::Png::Always) thumbnail.png = codec.EncodePng(*picture);
-  thumbnail.picture = std::move(picture);
+  const glm::ivec2 fileSize = decoded->Size();
+  Thumbnail thumbnail{std::make_shared<const Bitmap>(Shrink(std::move(*decoded), order.largest, order.keepAspect))};
+  const bool isShrunk = thumbnail.picture->Size() != fileSize;
+  if (isShrunk || order.png == ThumbnailOrder::Png::Always) thumbnail.png = codec->EncodePng(*thumbnail.picture);
   return thumbnail;
 }
 
@@ -65,7 +64,7 @@ void Thumbnailer::Work(const std::stop_token& stop) {
     waiting_.pop_front();
     isWorking_ = true;
     lock.unlock();
-    Thumbnail thumbnail = MakeThumbnail(*codec_, job.order);
+    Thumbnail thumbnail = MakeThumbnail(codec_, job.order);
     lock.lock();
     made_.emplace_back(job.id, std::move(thumbnail));
     isWorking_ = false;

@@ -32,8 +32,6 @@ struct ThumbnailOrder {
 struct Thumbnail {
   // None when the file is not a picture, or one that was refused.
   std::shared_ptr<const Bitmap> picture;
-  // Of the picture in the file.
-  glm::ivec2 sourceSize{0, 0};
   // The picture as a PNG, when the order asks for one.
   std::string png;
 };

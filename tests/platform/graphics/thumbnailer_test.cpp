@@ -95,7 +95,6 @@ TEST(ThumbnailerTest, FramesGoOnWhileALargePictureIsMadeSmallOnAnotherThread) {
   engine.Step(Time::kFixedStep);
   ASSERT_TRUE(made && made->picture);
   EXPECT_EQ(made->picture->Size(), glm::ivec2(100, 100));
-  EXPECT_EQ(made->sourceSize, glm::ivec2(2048, 2048));
   EXPECT_EQ(SdlImageCodec().Decode(made->png)->Size(), glm::ivec2(100, 100));
   EXPECT_THAT(codec.Threads(), Each(Ne(std::this_thread::get_id())));
 }
