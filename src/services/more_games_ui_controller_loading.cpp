@@ -105,7 +105,7 @@ void MoreGamesUIController::TakeImage(const ImageLoad& load, std::string file, b
     if (!popup) return;
     if (!thumbnail.picture && !isDownload) return popup->Download(load);
     *load.texture = std::move(thumbnail.picture);
-    if (!thumbnail.png.empty()) Outside().files->Write(CacheName(load.url), thumbnail.png);
+    if (!thumbnail.png.empty()) Outside().files->WriteCopy(CacheName(load.url), thumbnail.png);
     popup->FinishLoad();
   });
 }

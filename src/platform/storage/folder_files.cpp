@@ -52,13 +52,21 @@ std::optional<std::string> FolderFiles::Read(const std::string& name) const {
   return IsPlainName(name) ? ReadFile(PathOf(name)) : std::nullopt;
 }
 
-bool FolderFiles::Write(const std::string& name, std::string_view content) {
+bool FolderFiles::Write(const std::string& name, std::string_view content) { return Replace(name, content, Sync::Yes); }
+
+bool FolderFiles::WriteCopy(const std::string& name, std::string_view content) {
+  return Replace(name, content, Sync::No);
+}
+
+bool FolderFiles::Replace(const std::string& name, std::string_view content, Sync sync) {
   if (!IsPlainName(name)) {
     Log("Refusing to write a file whose name is not a plain one");
     return false;
   }
   const std::string temporary = PathOf("." + name + ".new");
-  if (OpenFolder() && WriteDurably(temporary, content) && RenameDurably(temporary, PathOf(name))) return true;
+  if (OpenFolder() && WriteContent(temporary, content, sync) && RenameOver(temporary, PathOf(name), sync)) {
+    return true;
+  }
   Log("Cannot write {}: {}", PathOf(name), std::strerror(errno));
   if (folder_ >= 0) unlink(temporary.c_str());
   return false;
@@ -66,12 +74,12 @@ bool FolderFiles::Write(const std::string& name, std::string_view content) {
 
 bool FolderFiles::Rename(const std::string& from, const std::string& to) {
   if (!IsPlainName(from) || !IsPlainName(to)) return false;
-  if (OpenFolder() && RenameDurably(PathOf(from), PathOf(to))) return true;
+  if (OpenFolder() && RenameOver(PathOf(from), PathOf(to))) return true;
   Log("Cannot rename {}: {}", PathOf(from), std::strerror(errno));
   return false;
 }
 
-bool FolderFiles::WriteDurably(const std::string& path, std::string_view content) {
+bool FolderFiles::WriteContent(const std::string& path, std::string_view content, Sync sync) {
   const int file =
       static_cast<int>(Call([&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly); }));
   if (file < 0) return false;
@@ -82,14 +90,14 @@ bool FolderFiles::WriteDurably(const std::string& path, std::string_view content
     if (written <= 0) break;
     content.remove_prefix(static_cast<std::size_t>(written));
   }
-  const bool isDurable = content.empty() && Call([&] { return fsync(file); }) == 0;
+  const bool isDurable = content.empty() && (sync == Sync::No || Call([&] { return fsync(file); }) == 0);
   return close(file) == 0 && isDurable;
 }
 
-bool FolderFiles::RenameDurably(const std::string& fromPath, const std::string& toPath) {
+bool FolderFiles::RenameOver(const std::string& fromPath, const std::string& toPath, Sync sync) {
   if (Call([&] { return std::rename(fromPath.c_str(), toPath.c_str()); }) != 0) return false;
   // Some file systems cannot sync a folder, and say so with EINVAL.
-  return Call([&] { return fsync(folder_); }) == 0 || errno == EINVAL;
+  return sync == Sync::No || Call([&] { return fsync(folder_); }) == 0 || errno == EINVAL;
 }
 
 }  // namespace brakkon
