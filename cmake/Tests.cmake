@@ -31,7 +31,7 @@ foreach(tool playtest benchmarks)
   target_link_libraries(${tool} PRIVATE brakkon_support)
   target_precompile_headers(${tool} REUSE_FROM brakkon_desktop)
 endforeach()
-target_link_libraries(benchmarks PRIVATE benchmark::benchmark)
+target_link_libraries(benchmarks PRIVATE benchmark::benchmark PkgConfig::HTTPLIB)
 
 # The benchmarks' yardstick. It loads none of the game's other libraries.
 pkg_check_modules(BARE_WINDOW REQUIRED IMPORTED_TARGET sdl2 glesv2)

@@ -19,8 +19,6 @@ namespace {
 constexpr float startButtonAniScale = 1.03f;
 constexpr float kNarrowAspect = 0.5622189f;
 constexpr float kWideAspect = 1.6666666f;
-// So that a button's picture cannot cover the way out of the popup.
-constexpr Vec2 kLargestButton{460, 130};
 
 float ScreenAspect() { return ScreenSize().x / ScreenSize().y; }
 bool IsAndroid() { return Outside().device->Kind() == PlatformKind::Android; }
@@ -35,7 +33,7 @@ void OpenMakersPage() {
 
 void TakePixelSize(Button& button, const RawImage& image) {
   if (image.texture)
-    button.Owner().Get<Widget>()->size = glm::min(Vec2(image.texture->width, image.texture->height), kLargestButton);
+    button.Owner().Get<Widget>()->size = glm::min(Vec2(image.texture->Size()), MoreGamesUIController::kLargestButton);
 }
 
 }  // namespace

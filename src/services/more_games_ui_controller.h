@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class RawImage;
 struct HttpResponse;
 
 // Promotes the maker's other games. It fetches their list and every picture once, at start-up, and stays hidden
-// unless all of that has finished.
+// unless all of that has finished. Each picture is kept, and cached, at the size at which the popup draws it.
 class MoreGamesUIController : public Component, public Singleton<MoreGamesUIController> {
  public:
   // Downloaded art, with a look of the game's own for when the download has failed.
@@ -37,6 +38,9 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
     // The package that it shows.
     int dataIndex = -1;
   };
+
+  // So that a button's picture cannot cover the way out of the popup.
+  static constexpr Vec2 kLargestButton{460, 130};
 
   // A build without a promotion server offers no way to the popup.
   static bool HasServer();
@@ -70,9 +74,24 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
   using Texture = std::shared_ptr<const Bitmap>;
   enum class Cache { Skip, Use, UseAndLogMiss };
 
+  // One picture to fetch, and where it goes.
+  struct ImageLoad {
+    std::string url;
+    Texture* texture = nullptr;
+    // In canvas units.
+    Vec2 drawnSize{0, 0};
+    bool keepAspect = true;
+    Cache cache = Cache::Use;
+  };
+
   void RequestMoreGamesJson();
   void TakeList(const HttpResponse& response);
-  void LoadImage(const std::string& url, Texture& texture, Cache cache = Cache::Use);
+  void LoadImage(ImageLoad load);
+  void LoadNextImages();
+  void StartLoad(const ImageLoad& load);
+  void Download(const ImageLoad& load);
+  void TakeImage(const ImageLoad& load, std::string file, bool isDownload);
+  void FinishLoad();
 
   void FillSlots();
   void ShowSlot(const Slot& slot) const;
@@ -81,6 +100,8 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
 
   MoreGameData moreGameData;
   std::vector<Texture> gameButtonTexture;
+  std::deque<ImageLoad> waitingLoads;
+  int loadsUnderWay = 0;
   int pendingImages = 0;
   int rate = -1;
 };

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/desktop/curl_http.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/sdl_image_codec.h"
+#include "platform/graphics/thumbnailer.h"
 #include "platform/online/answer_queue.h"
 #include "platform/storage/folder_files.h"
 #include "platform/storage/save_failures.h"
@@ -40,6 +42,7 @@ struct HeadlessGame::Services {
   Services(HeadlessGame& game, PlatformKind kind)
       : preferences(*game.files_, &saveFailures),
         http(game.scripts, timeline, game.clock, game.settings),
+        web(answers),
         ads(game.scripts, timeline, /*hasInventory=*/kind != PlatformKind::Desktop),
         gameServices(game.scripts, timeline, kind, *game.files_, game.clock, answers, &saveFailures),
         device(game.scripts, kind) {}
@@ -49,6 +52,7 @@ struct HeadlessGame::Services {
   SaveFailures saveFailures;
   Preferences preferences;
   ScriptedHttp http;
+  CurlHttp web;
   SdlImageCodec images;
   ScriptedAds ads;
   ScriptedGameServices gameServices;
@@ -76,22 +80,23 @@ HeadlessGame::~HeadlessGame() = default;
 
 void HeadlessGame::Launch() {
   services_ = std::make_unique<Services>(*this, options_.platform);
-  engine_ = std::make_unique<Engine>(Platform{.seed = options_.seed + launchCount_++,
-                                              .settings = &settings,
-                                              .clock = &clock,
-                                              .resources = &resources,
-                                              .files = files_.get(),
-                                              .preferences = &services_->preferences,
-                                              .saveFailures = &services_->saveFailures,
-                                              .http = &services_->http,
-                                              .images = &services_->images,
-                                              .ads = &services_->ads,
-                                              .gameServices = &services_->gameServices,
-                                              .notifications = &services_->notifications,
-                                              .analytics = &analytics,
-                                              .device = &services_->device,
-                                              .audio = options_.audio,
-                                              .textMeasurer = options_.textMeasurer});
+  engine_ = std::make_unique<Engine>(
+      Platform{.seed = options_.seed + launchCount_++,
+               .settings = &settings,
+               .clock = &clock,
+               .resources = &resources,
+               .files = files_.get(),
+               .preferences = &services_->preferences,
+               .saveFailures = &services_->saveFailures,
+               .http = options_.realWeb ? static_cast<Http*>(&services_->web) : &services_->http,
+               .images = &services_->images,
+               .ads = &services_->ads,
+               .gameServices = &services_->gameServices,
+               .notifications = &services_->notifications,
+               .analytics = &analytics,
+               .device = &services_->device,
+               .audio = options_.audio,
+               .textMeasurer = options_.textMeasurer});
   Engine::Get<Input>().screenSize = options_.screenSize;
   RegisterScenes(*engine_);
   if (options_.onLaunch) options_.onLaunch();
@@ -103,6 +108,7 @@ void HeadlessGame::Step(int frames, const std::function<void()>& draw) {
     clock.unixSeconds += options_.frameTime;
     services_->timeline.Advance(options_.frameTime);
     services_->answers.Deliver();
+    if (!options_.picturesInRealTime) Engine::Get<Thumbnailer>().Settle();
     engine_->Step(options_.frameTime, draw);
   }
 }

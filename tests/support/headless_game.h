@@ -45,6 +45,11 @@ struct HeadlessOptions {
   std::function<void()> onLaunch = {};
   // Also writes the log to stderr.
   bool echoLog = false;
+  // Lets pictures that are being made on another thread come back whenever they are ready, as in the game, instead
+  // of waiting for them before each frame so that they come back at the same frame every time.
+  bool picturesInRealTime = false;
+  // Sends every request through the real web client, whose answers arrive between frames as on the desktop.
+  bool realWeb = false;
 };
 
 // The game with no window, sound or network, on a fake clock and scripted services, stepped by hand.

@@ -99,6 +99,10 @@ void ProbeMemory() {
 
 }  // namespace
 
-void RunProbe(std::string_view name) { name == "launch" ? ProbeLaunch() : ProbeMemory(); }
+void RunProbe(std::string_view name) {
+  if (name == "launch") return ProbeLaunch();
+  if (name.starts_with("promotion")) return ProbePromotion(name);
+  ProbeMemory();
+}
 
 }  // namespace brakkon

@@ -37,6 +37,9 @@ BENCHMARK_CAPTURE(Launch, bare_window, {"bare_window"})->Iterations(kLaunches)->
 BENCHMARK_CAPTURE(Launch, game, {"benchmarks", kProbeOption, "launch"})
     ->Iterations(kLaunches)
     ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Launch, promotion_none, {"benchmarks", kProbeOption, "promotion_none"})->Apply(Once);
+BENCHMARK_CAPTURE(Launch, promotion, {"benchmarks", kProbeOption, "promotion"})->Apply(Once);
+BENCHMARK_CAPTURE(Launch, promotion_quit, {"benchmarks", kProbeOption, "promotion_quit"})->Apply(Once);
 BENCHMARK_CAPTURE(Launch, fifty_runs, {"benchmarks", kProbeOption, "memory"})->Apply(Once);
 
 }  // namespace

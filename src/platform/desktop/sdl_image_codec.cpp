@@ -63,11 +63,19 @@ std::optional<Bitmap> SdlImageCodec::Decode(std::string_view file) const {
   const Surface decoded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
   if (!decoded) return std::nullopt;
+  const int rowSize = decoded->w * kBytesPerPixel;
+  Bitmap bitmap{decoded->w, decoded->h, std::vector<std::uint8_t>(rowSize * decoded->h)};
+  // Most pictures go straight into the bitmap, which spares a large one a third copy of itself. A palette or a
+  // transparent colour takes a surface's own conversion.
+  if (!SDL_ISPIXELFORMAT_INDEXED(decoded->format->format) && !SDL_HasColorKey(decoded.get())) {
+    if (SDL_ConvertPixels(decoded->w, decoded->h, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), rowSize) != 0) {
+      return std::nullopt;
+    }
+    return bitmap;
+  }
   const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!rgba) return std::nullopt;
-
-  const int rowSize = rgba->w * kBytesPerPixel;
-  Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(rowSize * rgba->h)};
   for (int y = 0; y < rgba->h; ++y) {
     std::memcpy(&bitmap.rgba[y * rowSize], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowSize);
   }

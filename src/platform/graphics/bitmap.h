@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.h"
+
 namespace brakkon {
 
 // A picture in memory: four bytes a pixel, alpha not premultiplied, top row first.
@@ -13,7 +15,13 @@ struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
+
+  glm::ivec2 Size() const { return {width, height}; }
 };
+
+// Averages the picture down until it fits in `largest`: in proportion, or, without `keepAspect`, each side on its own,
+// as a stretched picture is drawn. A picture that fits already comes back as it is.
+Bitmap Shrink(Bitmap bitmap, glm::ivec2 largest, bool keepAspect = true);
 
 // Turns image files into pictures and back.
 class ImageCodec {

@@ -27,6 +27,10 @@ class Files {
   // Atomic and durable: whatever happens, the file holds its old or its new content. A failure is logged.
   virtual bool Write(const std::string& name, std::string_view content) = 0;
 
+  // Atomic but not synced to the disk, which a busy disk can take a tenth of a second over: for a copy of what can be
+  // fetched again. After the system itself fails, the file may be empty or cut short.
+  virtual bool WriteCopy(const std::string& name, std::string_view content) { return Write(name, content); }
+
   // Atomic and durable too; replaces the target.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
 

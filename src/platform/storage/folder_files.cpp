@@ -91,7 +91,13 @@ std::optional<std::string> FolderFiles::Read(const std::string& name, std::size_
   return IsPlainName(name) ? ReadFile(PathOf(name), maxSize) : std::nullopt;
 }
 
-bool FolderFiles::Write(const std::string& name, std::string_view content) {
+bool FolderFiles::Write(const std::string& name, std::string_view content) { return Replace(name, content, Sync::Yes); }
+
+bool FolderFiles::WriteCopy(const std::string& name, std::string_view content) {
+  return Replace(name, content, Sync::No);
+}
+
+bool FolderFiles::Replace(const std::string& name, std::string_view content, Sync sync) {
   if (!IsPlainName(name)) {
     Log("Refusing to write a file whose name is not a plain one");
     SetWriteError(WriteError::Other);
@@ -100,21 +106,22 @@ bool FolderFiles::Write(const std::string& name, std::string_view content) {
   if (!OpenFolder()) return Fail("write", PathOf(name));
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
   if (!target) return Fail("follow the link", PathOf(name));
-  if (*target != PathOf(name)) return WriteInFolderOf(*target, content);
+  if (*target != PathOf(name)) return ReplaceInFolderOf(*target, content, sync);
 
   const std::string temporary = PathOf("." + name + ".new");
-  if (WriteDurably(temporary, content) && RenameDurably(temporary, PathOf(name), folder_)) return true;
+  if (WriteContent(temporary, content, sync) && RenameOver(temporary, PathOf(name), folder_, sync)) return true;
   Fail("write", PathOf(name));
   unlink(temporary.c_str());
   return false;
 }
 
 // The file lies at the end of a link, so its half-written copy is made beside it, where a rename can replace it.
-bool FolderFiles::WriteInFolderOf(const std::string& path, std::string_view content) {
+bool FolderFiles::ReplaceInFolderOf(const std::string& path, std::string_view content, Sync sync) {
   const std::filesystem::path target(path);
   const std::string temporary = target.parent_path() / ("." + target.filename().string() + ".new");
   const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool isWritten = folder >= 0 && WriteDurably(temporary, content) && RenameDurably(temporary, path, folder);
+  const bool isWritten =
+      folder >= 0 && WriteContent(temporary, content, sync) && RenameOver(temporary, path, folder, sync);
   if (!isWritten) {
     Fail("write", path);
     unlink(temporary.c_str());
@@ -128,7 +135,7 @@ bool FolderFiles::Rename(const std::string& from, const std::string& to) {
     SetWriteError(WriteError::Other);
     return false;
   }
-  if (OpenFolder() && RenameDurably(PathOf(from), PathOf(to), folder_)) return true;
+  if (OpenFolder() && RenameOver(PathOf(from), PathOf(to), folder_, Sync::Yes)) return true;
   return Fail("rename", PathOf(from));
 }
 
@@ -140,7 +147,7 @@ bool FolderFiles::Fail(const std::string& action, const std::string& path) {
   return false;
 }
 
-bool FolderFiles::WriteDurably(const std::string& path, std::string_view content) {
+bool FolderFiles::WriteContent(const std::string& path, std::string_view content, Sync sync) {
   const int file =
       static_cast<int>(Call([&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly); }));
   if (file < 0) return false;
@@ -151,14 +158,14 @@ bool FolderFiles::WriteDurably(const std::string& path, std::string_view content
     if (written <= 0) break;
     content.remove_prefix(static_cast<std::size_t>(written));
   }
-  const bool isDurable = content.empty() && Call([&] { return fsync(file); }) == 0;
+  const bool isDurable = content.empty() && (sync == Sync::No || Call([&] { return fsync(file); }) == 0);
   return close(file) == 0 && isDurable;
 }
 
-bool FolderFiles::RenameDurably(const std::string& fromPath, const std::string& toPath, int folder) {
+bool FolderFiles::RenameOver(const std::string& fromPath, const std::string& toPath, int folder, Sync sync) {
   if (Call([&] { return std::rename(fromPath.c_str(), toPath.c_str()); }) != 0) return false;
   // Some file systems cannot sync a folder, and say so with EINVAL.
-  return Call([&] { return fsync(folder); }) == 0 || errno == EINVAL;
+  return sync == Sync::No || Call([&] { return fsync(folder); }) == 0 || errno == EINVAL;
 }
 
 }  // namespace brakkon

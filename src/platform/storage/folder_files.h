@@ -21,6 +21,7 @@ class FolderFiles : public Files {
   bool Exists(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const override;
   bool Write(const std::string& name, std::string_view content) override;
+  bool WriteCopy(const std::string& name, std::string_view content) override;
   bool Rename(const std::string& from, const std::string& to) override;
 
  protected:
@@ -30,9 +31,13 @@ class FolderFiles : public Files {
  private:
   std::string PathOf(const std::string& name) const { return path_ + "/" + name; }
   bool OpenFolder();
-  bool WriteDurably(const std::string& path, std::string_view content);
-  bool RenameDurably(const std::string& fromPath, const std::string& toPath, int folder);
-  bool WriteInFolderOf(const std::string& path, std::string_view content);
+  // Whether a write waits until it is on the disk.
+  enum class Sync { Yes, No };
+
+  bool Replace(const std::string& name, std::string_view content, Sync sync);
+  bool ReplaceInFolderOf(const std::string& path, std::string_view content, Sync sync);
+  bool WriteContent(const std::string& path, std::string_view content, Sync sync);
+  bool RenameOver(const std::string& fromPath, const std::string& toPath, int folder, Sync sync);
   bool Fail(const std::string& action, const std::string& path);
 
   std::string path_;

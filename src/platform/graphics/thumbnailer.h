@@ -1,0 +1,79 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/engine.h"
+#include "platform/graphics/bitmap.h"
+
+namespace brakkon {
+
+struct ThumbnailOrder {
+  enum class Png { IfShrunk, Always };
+
+  // PNG or JPEG.
+  std::string file;
+  // In pixels.
+  glm::ivec2 largest{0, 0};
+  bool keepAspect = true;
+  // A picture that is larger still is refused.
+  int mostSide = ImageCodec::kMaxSide;
+  Png png = Png::IfShrunk;
+};
+
+struct Thumbnail {
+  // None when the file is not a picture, or one that was refused.
+  std::shared_ptr<const Bitmap> picture;
+  // The picture as a PNG, when the order asks for one.
+  std::string png;
+};
+
+// Decodes downloaded pictures, shrinks them to the size at which they are drawn, and encodes them again, on a thread
+// of its own, so that no frame waits for a large picture. Each thumbnail comes back on the main thread at the start
+// of a frame. When the game ends, the orders not yet begun are dropped, so it waits for one picture at most.
+class Thumbnailer : public System {
+ public:
+  using Done = std::function<void(Thumbnail)>;
+
+  ~Thumbnailer() override;
+
+  // `done` is never run inside this call, and not at all when the game ends first.
+  void Make(ThumbnailOrder order, Done done);
+
+  // Waits until every order so far is made, so that all of them come back with the next frame. Those who step the
+  // game by hand call it to see the same game every time.
+  void Settle();
+
+  void Step(Phase phase) override;
+
+ private:
+  struct Job {
+    std::uint64_t id;
+    ThumbnailOrder order;
+  };
+
+  void Work(const std::stop_token& stop);
+
+  const ImageCodec* codec_ = nullptr;
+  std::uint64_t lastId_ = 0;
+  // Only the main thread touches these.
+  std::map<std::uint64_t, Done> callbacks_;
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::deque<Job> waiting_;
+  std::vector<std::pair<std::uint64_t, Thumbnail>> made_;
+  bool isWorking_ = false;
+  // Last, so that it has ended before the rest goes.
+  std::jthread thread_;
+};
+
+}  // namespace brakkon
