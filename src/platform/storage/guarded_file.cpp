@@ -10,20 +10,12 @@ namespace brakkon {
 namespace {
 
 bool MoveAside(Files& files, const std::string& name) {
-  const std::string newName = NameForDamaged(files, name);
-  if (!files.Rename(name, newName) && files.Exists(name)) return false;
-  Log("{} is damaged and has been set aside as {}", name, newName);
-  return true;
+  const std::optional<std::string> newName = files.SetAside(name);
+  if (newName) Log("{} is damaged and has been set aside as {}", name, *newName);
+  return newName || !files.Exists(name);
 }
 
 }  // namespace
-
-std::string NameForDamaged(const Files& files, const std::string& name) {
-  for (int number = 1;; ++number) {
-    std::string candidate = name + ".damaged-" + std::to_string(number);
-    if (!files.Exists(candidate)) return candidate;
-  }
-}
 
 GuardedFile::GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound,
                          SaveFailures* failures)

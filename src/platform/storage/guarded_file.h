@@ -48,7 +48,4 @@ class GuardedFile {
   bool backupIsDamaged_ = false;
 };
 
-// The first of "name.damaged-1", "name.damaged-2", ... that is free.
-std::string NameForDamaged(const Files& files, const std::string& name);
-
 }  // namespace brakkon
