@@ -61,7 +61,9 @@ bool GuardedFile::Store(const std::string& content) {
 
   // The backup comes second, so that it is never replaced before what was rescued from it is safe.
   const std::optional<std::string> previous = std::exchange(content_, content);
-  files_.Write(backupName_, previous.value_or(content));
+  const bool isPreviousFit = !std::exchange(isContentUnfit_, false);
+  if (!isPreviousFit && files_.Exists(backupName_)) return true;
+  files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
   return true;
 }
 
