@@ -132,7 +132,9 @@ void InGameManager::ChangeBackgroundIfDue() {
 
 Routine InGameManager::ShowUnlockNotices() {
   const RunId id = run;
+  ++dueNotices;
   co_await Seconds(kNoticeDelay);
+  --dueNotices;
   // A challenge's replay has begun by now; the notices wait for its end.
   if (!IsCurrent(id) || isGameOverPrevPlay) co_return;
   if (const auto tank = TakeFirst(IsTankStageUnlock)) {
@@ -156,7 +158,9 @@ void InGameManager::OnApplicationPause(bool isPaused) {
 
 Routine InGameManager::CheckOfflineTime() {
   // In game time this would wait out the pause screen and then open over a live fight.
+  ++dueNotices;
   co_await RealSeconds(kOfflineCheckDelay);
+  --dueNotices;
   OfflineGoldUIController::Instance->SetOnUI(SecondsAway(), {});
 }
 

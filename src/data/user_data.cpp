@@ -8,6 +8,7 @@
 #include "data/constants.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/online/game_services.h"
 #include "platform/storage/base64.h"
 #include "platform/storage/preferences.h"
 
@@ -78,6 +79,8 @@ void UserData::LoadData() {
 void UserData::SaveData() {
   Outside().preferences->SetString(kRecordKey, EncodeBase64(ObjectToByteArray(*Instance)));
   Outside().preferences->Flush();
+  // What the game services could not store at their last change waits for the next save of the record.
+  if (GameServices* services = Outside().gameServices) services->Flush();
 }
 
 void UserData::OverwriteData(const Bytes& bytes) { Adopt(ByteArrayToObject(bytes)); }

@@ -4,7 +4,9 @@
 #include "data/constants.h"
 #include "screens/lobby/offline_gold_ui_controller.h"
 #include "screens/lobby/tank_unlock_ui_controller.h"
+#include "screens/popup_ui_controller.h"
 #include "screens/run/ability_unlock_ui_controller.h"
+#include "support/memory_files.h"
 #include "support/scripted_device.h"
 
 namespace brakkon {
@@ -222,6 +224,21 @@ TEST(Run, AClearThatUnlocksATankOrAbilitiesSaysSoJustAfterItsResult) {
     EXPECT_EQ(TankUnlockUIController::Instance->IsOpen(), test.unlocksTank) << "stage " << test.stage;
     EXPECT_EQ(AbilityUnlockUIController::Instance->IsOpen(), test.unlocksAbilities) << "stage " << test.stage;
   }
+}
+
+TEST(Run, TheFailedSaveDialogWaitsForTheUnlockNotices) {
+  Arena arena(8, {.preferences = {{"FirstGoldMode", 1}}});
+  arena.FightAt(10);
+  dynamic_cast<MemoryFiles&>(arena.game.GetFiles()).isFull = true;
+  arena.WinWave();
+  arena.player.WaitFor(Player::kStageClear);
+  arena.player.Back();
+  arena.player.WaitFor("TankUnlockUIController");
+  arena.game.Run(1);
+  EXPECT_FALSE(PopupUIController::Instance->IsOpen());
+  arena.player.Back();
+  arena.player.WaitFor(Player::kDialog);
+  EXPECT_FALSE(TankUnlockUIController::Instance->IsOpen());
 }
 
 TEST(Run, TheFirstStartOfStageFourAsksForAReviewOnce) {

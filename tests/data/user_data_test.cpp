@@ -211,13 +211,15 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
 
 TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
   const std::string stage37 = EncodeBase64(RecordWith({{"currentStage", 37}}));
+  const std::string backup = R"({"GameData": ")" + stage37 + R"("})";
   game.GetFiles().Write("preferences.json", R"({"GameData": ""})");
-  game.GetFiles().Write("preferences.json.backup", R"({"GameData": ")" + stage37 + R"("})");
+  game.GetFiles().Write("preferences.json.backup", backup);
   game.Restart(HeadlessGame::Ending::Kill);
   UserData::LoadData();
   EXPECT_EQ(UserData::Instance->currentStage, 37);
   EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
   EXPECT_EQ(game.GetFiles().Read("GameData.damaged-1"), "");
+  EXPECT_EQ(game.GetFiles().Read("preferences.json.backup"), backup) << "the damaged file never replaces it";
 
   for (const int gem : {1, 2}) {
     UserData::Instance->gem = gem;

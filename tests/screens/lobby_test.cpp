@@ -268,8 +268,36 @@ TEST_F(LobbyTest, FailedSavesAreToldOnceForEachRunOfThemAndNeverDuringARun) {
   Tap({"upgradeButton1"});
   files.isFull = true;
   Tap({"aosAchievementButton"});
+  player->WaitFor("AchievementUIController");
+  game->Run(1);
+  EXPECT_FALSE(player->IsOn(Player::kDialog)) << "it waits for the bare lobby";
+  player->Back();
   player->WaitFor(Player::kDialog);
   EXPECT_TRUE(Shows("Popup_SaveFailed_full")) << "the sign-in could not be kept in game_services.json";
+  Tap({"okButton"});
+
+  // The next save of the record stores the profile too, which ends that run of failures.
+  files.isFull = false;
+  upgrade();
+  upgrade();
+  EXPECT_FALSE(player->IsOn(Player::kDialog));
+  files.isFull = true;
+  upgrade();
+  EXPECT_TRUE(Shows("Popup_SaveFailed_full")) << "a new run of failures";
+}
+
+TEST_F(LobbyTest, TheFailedSaveDialogWaitsForTheNoticeOfAnAbsence) {
+  Enter(RecordAt(9));
+  auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());
+  files.isFull = true;
+  game->StayAway(3600);
+  player->WaitFor(kOffline);
+  game->Run(1);
+  EXPECT_FALSE(player->IsOn(Player::kDialog));
+  player->Back();
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_SaveFailed_full"));
+  EXPECT_FALSE(IsCanvasShown(kOffline));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "battle/enemy_manager.h"
 #include "data/user_data.h"
+#include "platform/storage/save_failures.h"
 #include "support/headless_game.h"
+#include "support/memory_files.h"
 
 namespace brakkon {
 namespace {
@@ -71,6 +73,40 @@ TEST(MobileSocialPlatformManager, TheDesktopProfileKeepsWhatIsReportedWhileSigne
   EXPECT_TRUE(Manager().IsAuthenticated());
   EXPECT_THAT(profile.bestScores, ElementsAre(Pair("stage", 12)));
   EXPECT_THAT(profile.achievements, ElementsAre("boss"));
+}
+
+TEST(MobileSocialPlatformManager, WhatAFullDiskRefusedIsKeptAndStoredOnceThereIsRoom) {
+  HeadlessGame game;
+  auto& files = dynamic_cast<MemoryFiles&>(game.GetFiles());
+  UserData::LoadData();
+  Manager().Authenticate({});
+  game.Step();
+  const auto profile = [&] { return game.GetGameServices().Profile(); };
+
+  files.isFull = true;
+  Manager().ReportScore(12, "stage");
+  Manager().ReportProgress("boss");
+  EXPECT_THAT(profile().bestScores, ElementsAre(Pair("stage", 12)));
+  files.isFull = false;
+  game.Restart(HeadlessGame::Ending::Quit);
+  EXPECT_THAT(profile().bestScores, ElementsAre(Pair("stage", 12))) << "stored at the quit";
+  EXPECT_THAT(profile().achievements, ElementsAre("boss"));
+
+  // A saved game that the player is told has failed is not kept, but the next save still ends the failure.
+  UserData::LoadData();
+  files.isFull = true;
+  Manager().ReportScore(20, "stage");
+  std::optional<SavedGameStatus> committed;
+  game.GetGameServices().CommitSavedGame({.name = "save_data"}, {}, "", {1, 2},
+                                         [&](SavedGameStatus status, const auto&) { committed = status; });
+  game.Run(5);
+  EXPECT_EQ(committed, SavedGameStatus::InternalError);
+  files.isFull = false;
+  UserData::SaveData();
+  EXPECT_EQ(Outside().saveFailures->Reason(), WriteError::None);
+  game.Restart(HeadlessGame::Ending::Kill);
+  EXPECT_THAT(profile().bestScores, ElementsAre(Pair("stage", 20))) << "stored by the save of the record";
+  EXPECT_THAT(profile().savedGames, IsEmpty());
 }
 
 TEST(MobileSocialPlatformManager, ASignInCatchesUpOnBeatenBossesOnceTheSpawnerExists) {

@@ -151,7 +151,10 @@ void HeadlessGame::SetFocus(bool hasFocus) { engine_->SetFocus(hasFocus); }
 
 void HeadlessGame::SetInBackground(bool inBackground) {
   engine_->SetInBackground(inBackground);
-  if (inBackground) services_->preferences.Flush();
+  if (inBackground) {
+    services_->preferences.Flush();
+    services_->gameServices.Flush();
+  }
 }
 
 void HeadlessGame::StayAway(double seconds) {

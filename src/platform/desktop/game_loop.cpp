@@ -57,7 +57,10 @@ void GameLoop::SleepWhileMinimised() {
 
 void GameLoop::SetInBackground(bool inBackground) {
   engine_.SetInBackground(inBackground);
-  if (inBackground) platform_.preferences->Flush();
+  if (inBackground) {
+    platform_.preferences->Flush();
+    platform_.gameServices->Flush();
+  }
   speaker_.SetSuspended(inBackground);
 }
 

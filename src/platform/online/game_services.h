@@ -68,6 +68,9 @@ class GameServices {
   virtual void CommitSavedGame(const SavedGameMetadata& opened, std::chrono::milliseconds playedTime,
                                const std::string& description, const Bytes& data, MetadataAnswer answer) = 0;
 
+  // Tries again to store what a change kept in memory when the disk refused it; where nothing waits, does nothing.
+  virtual void Flush() {}
+
   // The key-value cloud store, which only an iPhone has. A missing key reads as the empty text.
   virtual void InitializeCloudValues() {}
   virtual std::string LoadCloudValue(const std::string& /*key*/) const { return {}; }

@@ -1,6 +1,7 @@
 #include "platform/online/local_game_services.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -18,7 +19,7 @@ LocalGameServices::LocalGameServices(Files& files, const Clock& clock, AnswerQue
 
 void LocalGameServices::SignIn(Answer answer) {
   profile_.isSignedIn = true;
-  file_.Save(profile_.Write());
+  SaveProfile();
   if (options_.debugLog) Log("Game services: signed in to the local profile");
   answers_.Reply(std::move(answer), true);
 }
@@ -26,14 +27,14 @@ void LocalGameServices::SignIn(Answer answer) {
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent, Answer answer) {
   LocalProfile changed = profile_;
   if (percent >= 100) changed.achievements.insert(achievementId);
-  answers_.Reply(std::move(answer), IsSignedIn() && Store(std::move(changed)));
+  answers_.Reply(std::move(answer), IsSignedIn() && Keep(std::move(changed)));
 }
 
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId, Answer answer) {
   LocalProfile changed = profile_;
   std::int64_t& best = changed.bestScores.try_emplace(leaderboardId, score).first->second;
   best = std::max(best, score);
-  answers_.Reply(std::move(answer), IsSignedIn() && Store(std::move(changed)));
+  answers_.Reply(std::move(answer), IsSignedIn() && Keep(std::move(changed)));
 }
 
 void LocalGameServices::ShowAchievements() {
@@ -78,10 +79,26 @@ void LocalGameServices::CommitSavedGame(const SavedGameMetadata& opened, std::ch
   answers_.Reply(std::move(answer), status, FindSavedGame(opened.name).metadata);
 }
 
-bool LocalGameServices::Store(LocalProfile changed) {
-  if (!file_.Save(changed.Write())) return false;
+bool LocalGameServices::Keep(LocalProfile changed) {
   profile_ = std::move(changed);
-  return true;
+  return SaveProfile();
+}
+
+bool LocalGameServices::Store(LocalProfile changed) {
+  LocalProfile previous = std::exchange(profile_, std::move(changed));
+  if (SaveProfile()) return true;
+  // The file may hold either now; the next flush makes it what is held here.
+  profile_ = std::move(previous);
+  return false;
+}
+
+bool LocalGameServices::SaveProfile() {
+  isUnsaved_ = !file_.Save(profile_.Write());
+  return !isUnsaved_;
+}
+
+void LocalGameServices::Flush() {
+  if (isUnsaved_) SaveProfile();
 }
 
 SavedGameStatus LocalGameServices::SavedGameAccess() const {

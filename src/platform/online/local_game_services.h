@@ -30,11 +30,16 @@ class LocalGameServices : public GameServices {
   void CommitSavedGame(const SavedGameMetadata& opened, std::chrono::milliseconds playedTime,
                        const std::string& description, const Bytes& data, MetadataAnswer answer) override;
 
+  void Flush() override;
+
   const LocalProfile& Profile() const { return profile_; }
 
  private:
+  // The change holds at once, and is saved now or by a later flush. False while it is not on disk.
+  bool Keep(LocalProfile changed);
   // The change holds only once it is on disk.
   bool Store(LocalProfile changed);
+  bool SaveProfile();
   SavedGameStatus SavedGameAccess() const;
   LocalProfile::SavedGame FindSavedGame(const std::string& name) const;
 
@@ -42,6 +47,8 @@ class LocalGameServices : public GameServices {
   AnswerQueue& answers_;
   GuardedFile file_;
   LocalProfile profile_;
+  // A save of the profile failed, and nothing has saved it since.
+  bool isUnsaved_ = false;
   Options options_;
   GameServicesScreens* screens_ = nullptr;
 };

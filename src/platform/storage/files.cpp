@@ -11,4 +11,21 @@ bool Files::IsPlainName(std::string_view name) {
   return !name.empty() && name.size() <= kMaxLength && name.front() != '.' && std::ranges::none_of(name, isForbidden);
 }
 
+std::optional<std::string> Files::SetAside(const std::string& name) {
+  std::string newName = NameForDamaged(*this, name);
+  if (!Rename(name, newName)) return std::nullopt;
+  return newName;
+}
+
+std::string NameForDamaged(const std::string& name, const std::function<bool(const std::string&)>& exists) {
+  for (int number = 1;; ++number) {
+    std::string candidate = name + ".damaged-" + std::to_string(number);
+    if (!exists(candidate)) return candidate;
+  }
+}
+
+std::string NameForDamaged(const Files& files, const std::string& name) {
+  return NameForDamaged(name, [&](const std::string& candidate) { return files.Exists(candidate); });
+}
+
 }  // namespace brakkon

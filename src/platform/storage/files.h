@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ class Files {
   // Atomic and durable too; replaces the target.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
 
+  // Moves a damaged file out of the way, to the first free "name.damaged-1", "name.damaged-2", ..., and gives where it
+  // went. A file reached through a link is moved beside itself, and the link stays for the next write to follow.
+  virtual std::optional<std::string> SetAside(const std::string& name);
+
   // Why the latest Write or Rename that failed did so.
   WriteError LastWriteError() const { return lastWriteError_; }
 
@@ -45,5 +50,9 @@ class Files {
  private:
   WriteError lastWriteError_ = WriteError::None;
 };
+
+// The first of "name.damaged-1", "name.damaged-2", ... that is free: for which `exists` is false.
+std::string NameForDamaged(const std::string& name, const std::function<bool(const std::string&)>& exists);
+std::string NameForDamaged(const Files& files, const std::string& name);
 
 }  // namespace brakkon

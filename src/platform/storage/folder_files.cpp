@@ -139,6 +139,27 @@ bool FolderFiles::Rename(const std::string& from, const std::string& to) {
   return Fail("rename", PathOf(from));
 }
 
+std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
+  if (!IsPlainName(name)) return Files::SetAside(name);
+  const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
+  if (!target) {
+    Fail("follow the link", PathOf(name));
+    return std::nullopt;
+  }
+  if (*target == PathOf(name)) return Files::SetAside(name);
+
+  // Renaming the link would leave a plain file in its place at the next save, and the file at its end forgotten.
+  const std::string newPath = NameForDamaged(target->string(), [](const std::string& candidate) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(candidate, ignored).type() != std::filesystem::file_type::not_found;
+  });
+  const int folder = open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool isMoved = folder >= 0 && RenameDurably(*target, newPath, folder);
+  if (!isMoved) Fail("set aside", *target);
+  if (folder >= 0) close(folder);
+  return isMoved ? std::optional(newPath) : std::nullopt;
+}
+
 bool FolderFiles::Fail(const std::string& action, const std::string& path) {
   const int error = errno;
   SetWriteError(ErrorOf(error));

@@ -23,6 +23,7 @@ class FolderFiles : public Files {
   bool Write(const std::string& name, std::string_view content) override;
   bool WriteCopy(const std::string& name, std::string_view content) override;
   bool Rename(const std::string& from, const std::string& to) override;
+  std::optional<std::string> SetAside(const std::string& name) override;
 
  protected:
   // Every system call that changes the folder is made through here, so that a test can break any one of them.

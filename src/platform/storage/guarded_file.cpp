@@ -10,20 +10,12 @@ namespace brakkon {
 namespace {
 
 bool MoveAside(Files& files, const std::string& name) {
-  const std::string newName = NameForDamaged(files, name);
-  if (!files.Rename(name, newName) && files.Exists(name)) return false;
-  Log("{} is damaged and has been set aside as {}", name, newName);
-  return true;
+  const std::optional<std::string> newName = files.SetAside(name);
+  if (newName) Log("{} is damaged and has been set aside as {}", name, *newName);
+  return newName || !files.Exists(name);
 }
 
 }  // namespace
-
-std::string NameForDamaged(const Files& files, const std::string& name) {
-  for (int number = 1;; ++number) {
-    std::string candidate = name + ".damaged-" + std::to_string(number);
-    if (!files.Exists(candidate)) return candidate;
-  }
-}
 
 GuardedFile::GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound,
                          SaveFailures* failures)
@@ -69,7 +61,9 @@ bool GuardedFile::Store(const std::string& content) {
 
   // The backup comes second, so that it is never replaced before what was rescued from it is safe.
   const std::optional<std::string> previous = std::exchange(content_, content);
-  files_.Write(backupName_, previous.value_or(content));
+  const bool isPreviousFit = !std::exchange(isContentUnfit_, false);
+  if (!isPreviousFit && files_.Exists(backupName_)) return true;
+  files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
   return true;
 }
 

@@ -31,6 +31,9 @@ class GuardedFile {
   bool Save(const std::string& content);
   // For a save that failed before it reached this file.
   void NoteFailure(WriteError error);
+  // The content reads, but holds something that the game could not use: the next save leaves the backup as it is,
+  // rather than putting this content there in its place.
+  void KeepBackup() { isContentUnfit_ = true; }
 
  private:
   bool Store(const std::string& content);
@@ -46,9 +49,7 @@ class GuardedFile {
   bool wasDamaged_ = false;
   bool fileIsDamaged_ = false;
   bool backupIsDamaged_ = false;
+  bool isContentUnfit_ = false;
 };
-
-// The first of "name.damaged-1", "name.damaged-2", ... that is free.
-std::string NameForDamaged(const Files& files, const std::string& name);
 
 }  // namespace brakkon

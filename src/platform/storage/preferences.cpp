@@ -61,6 +61,7 @@ std::optional<std::string> Preferences::GetBackupString(const std::string& key) 
 void Preferences::KeepAside(const std::string& key) {
   if (!HasKey(key)) return;
   keptAside_.emplace_back(key, GetString(key, std::to_string(GetInt(key))));
+  file_.KeepBackup();
   WriteValuesKeptAside();
 }
 

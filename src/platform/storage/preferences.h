@@ -30,7 +30,8 @@ class Preferences {
   // The key's text in the backup, as that stood when the store was opened.
   std::optional<std::string> GetBackupString(const std::string& key) const;
 
-  // Copies a value that the game cannot read into a file of its own. No flush replaces it before that copy is safe.
+  // Copies a value that the game cannot read into a file of its own. No flush replaces it before that copy is safe,
+  // and the file that held it never becomes the backup.
   void KeepAside(const std::string& key);
 
   // True when the file itself was unreadable at opening, so that the values are the backup's, or none.

@@ -1,5 +1,6 @@
 #include "arsenal/tank_controller.h"
 #include "battle/in_game_manager.h"
+#include "data/android_back_button_manager.h"
 #include "data/audio_manager.h"
 #include "data/constants.h"
 #include "data/user_config.h"
@@ -131,7 +132,7 @@ void MainUIController::RunStartUpPopups() {
 
 // Saves fail on a full disk or a folder that cannot be written; the record stays in memory and every later save tries
 // again. The player hears of it once for each run of failures, in the lobby only, so that a run is never interrupted,
-// and never in place of another message.
+// and never in place of another message or over another screen.
 void MainUIController::TellOfFailedSaves() {
   const SaveFailures* failures = Outside().saveFailures;
   if (!failures || failures->RunCount() == toldSaveFailureRuns) return;
@@ -139,9 +140,11 @@ void MainUIController::TellOfFailedSaves() {
     toldSaveFailureRuns = failures->RunCount();
     return;
   }
-  if (!isStartUpDone || !IsOpen() || PopupUIController::Instance->IsOpen() || LoadingUIController::Instance->IsOpen()) {
-    return;
-  }
+  // It waits for the bare lobby, with nothing but the lobby's own handler on the back key, and for the notices that
+  // the lobby is about to open, since one opened after it would lie beneath it and take the back key first.
+  const bool isLobbyBare = AndroidBackButtonManager::Instance->HandlerCount() == 1 &&
+                           !InGameManager::Instance->AreLobbyNoticesDue() && !LoadingUIController::Instance->IsOpen();
+  if (!isStartUpDone || !IsOpen() || !isLobbyBare) return;
   toldSaveFailureRuns = failures->RunCount();
   const WriteError reason = failures->Reason();
   PopupUIController::Instance->SetOnUI("Popup_SaveFailed_title",

@@ -219,17 +219,22 @@ TEST(Preferences, AFileFarLargerThanAnyProgressIsSetAsideUnread) {
 }
 
 TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
-  enum class Kind { Absolute, Relative, Chain, NotThereYet };
-  for (const Kind kind : {Kind::Absolute, Kind::Relative, Kind::Chain, Kind::NotThereYet}) {
+  enum class Kind { Absolute, Relative, Chain, NotThereYet, Damaged, Oversized };
+  const std::string oversized = R"({"stage": 1, "padding": ")" + std::string(GuardedFile::kMaxSize, 'x') + R"("})";
+  for (const Kind kind :
+       {Kind::Absolute, Kind::Relative, Kind::Chain, Kind::NotThereYet, Kind::Damaged, Kind::Oversized}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const TemporaryFolder folder;
     const TemporaryFolder other;
     const std::string target =
         kind == Kind::Relative ? folder.Path() + "/saves/kept.json" : other.Path() + "/kept.json";
     const std::string link = kind == Kind::Relative ? "saves/kept.json" : kind == Kind::Chain ? "middle.json" : target;
+    const std::string content = kind == Kind::Damaged     ? "{not json"
+                                : kind == Kind::Oversized ? oversized
+                                                          : R"({"stage": 1})";
     fs::create_directory(folder.Path() + "/saves");
     if (kind == Kind::Chain) fs::create_symlink(target, folder.Path() + "/middle.json");
-    if (kind != Kind::NotThereYet) WriteText(target, R"({"stage": 1})");
+    if (kind != Kind::NotThereYet) WriteText(target, content);
     fs::create_symlink(link, folder.Path() + "/preferences.json");
 
     StoreStage(folder, 2);
@@ -237,9 +242,15 @@ TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
     EXPECT_EQ(fs::read_symlink(folder.Path() + "/preferences.json"), link);
     EXPECT_EQ(StoredStage(folder), 3);
     EXPECT_EQ(ReadFile(target), ReadFile(folder.Path() + "/preferences.json"));
-    for (const auto& entry : fs::directory_iterator(fs::path(target).parent_path())) {
-      EXPECT_EQ(entry.path().filename(), "kept.json") << "nothing half-written is left beside it";
+    const bool isDamaged = kind == Kind::Damaged || kind == Kind::Oversized;
+    if (isDamaged) {
+      EXPECT_EQ(ReadFile(target + ".damaged-1"), content) << "set aside beside itself";
     }
+    for (const auto& entry : fs::directory_iterator(fs::path(target).parent_path())) {
+      const std::string name = entry.path().filename();
+      EXPECT_TRUE(name == "kept.json" || (isDamaged && name == "kept.json.damaged-1")) << name;
+    }
+    EXPECT_FALSE(fs::exists(folder.Path() + "/preferences.json.damaged-1"));
   }
 }
 
