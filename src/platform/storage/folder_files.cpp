@@ -154,7 +154,7 @@ std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
     return std::filesystem::symlink_status(candidate, ignored).type() != std::filesystem::file_type::not_found;
   });
   const int folder = open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool isMoved = folder >= 0 && RenameDurably(*target, newPath, folder);
+  const bool isMoved = folder >= 0 && RenameOver(*target, newPath, folder, Sync::Yes);
   if (!isMoved) Fail("set aside", *target);
   if (folder >= 0) close(folder);
   return isMoved ? std::optional(newPath) : std::nullopt;
