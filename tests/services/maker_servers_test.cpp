@@ -8,6 +8,7 @@
 
 #include "loopback_server.h"
 #include "platform/desktop/sdl_image_codec.h"
+#include "platform/online/http.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -21,7 +22,6 @@ namespace brakkon {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 constexpr char kPopup[] = "MoreGamesUIController";
@@ -94,10 +94,12 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
     EXPECT_EQ(slot.gotItImage->Owner().IsActiveSelf(), isInstalled);
   }
 
+  // A damaged picture in the cache is fetched again, and so is one larger than any download, unread.
   game->GetFiles().Write("open.png", "damaged");
+  game->GetFiles().Write("here.png", picture + std::string(HttpRequest{}.maxBodySize, '\0'));
   game->Restart();
   player->WaitFor(kPopup);
-  EXPECT_THAT(TakeRequests(), ElementsAre(kPromotionListPath, "/open.png", "/X_IMG_URL.png"));
+  EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kPromotionListPath, "/open.png", "/here.png", "/X_IMG_URL.png"));
   player->Back();
   EXPECT_FALSE(IsCanvasShown(kPopup));
 }
