@@ -1,5 +1,7 @@
 #include "services/more_games_ui_controller.h"
 
+#include <algorithm>
+
 #include "data/android_back_button_manager.h"
 #include "data/audio_manager.h"
 #include "platform/core/input.h"
@@ -31,9 +33,13 @@ void OpenMakersPage() {
                                         : settings.homePageUrl);
 }
 
+// A button takes the size of its picture, in proportion, up to the largest. The picture was kept as large as the
+// largest button at no fewer than one pixel a unit, so fitting its pixel size gives the same button in any window.
 void TakePixelSize(Button& button, const RawImage& image) {
-  if (image.texture)
-    button.Owner().Get<Widget>()->size = glm::min(Vec2(image.texture->Size()), MoreGamesUIController::kLargestButton);
+  if (!image.texture) return;
+  const Vec2 size(image.texture->Size());
+  const Vec2 room = MoreGamesUIController::kLargestButton / size;
+  button.Owner().Get<Widget>()->size = size * std::min({1.0f, room.x, room.y});
 }
 
 }  // namespace

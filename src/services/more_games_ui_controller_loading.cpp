@@ -78,7 +78,8 @@ void MoreGamesUIController::LoadNextImages() {
 
 void MoreGamesUIController::StartLoad(const ImageLoad& load) {
   if (load.cache != Cache::Skip) {
-    if (std::optional<std::string> file = Outside().files->Read(CacheName(load.url))) {
+    // A file larger than any download, as an earlier version could leave, is fetched again.
+    if (std::optional<std::string> file = Outside().files->Read(CacheName(load.url), HttpRequest{}.maxBodySize)) {
       return TakeImage(load, std::move(*file), /*isDownload=*/false);
     }
   }

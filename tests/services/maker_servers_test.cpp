@@ -8,7 +8,9 @@
 
 #include "loopback_server.h"
 #include "platform/desktop/sdl_image_codec.h"
+#include "platform/online/http.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "services/more_game_data.h"
 #include "services/more_games_ui_controller.h"
@@ -20,7 +22,6 @@ namespace brakkon {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 constexpr char kPopup[] = "MoreGamesUIController";
@@ -93,45 +94,58 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
     EXPECT_EQ(slot.gotItImage->Owner().IsActiveSelf(), isInstalled);
   }
 
+  // A damaged picture in the cache is fetched again, and so is one larger than any download, unread.
   game->GetFiles().Write("open.png", "damaged");
+  game->GetFiles().Write("here.png", picture + std::string(HttpRequest{}.maxBodySize, '\0'));
   game->Restart();
   player->WaitFor(kPopup);
-  EXPECT_THAT(TakeRequests(), ElementsAre(kPromotionListPath, "/open.png", "/X_IMG_URL.png"));
+  EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kPromotionListPath, "/open.png", "/here.png", "/X_IMG_URL.png"));
   player->Back();
   EXPECT_FALSE(IsCanvasShown(kPopup));
 }
 
 // A picture far larger than the popup draws it costs only what is drawn, in memory and in the cache, and so does one
-// that an earlier version cached as it was downloaded.
+// that an earlier version cached as it was downloaded. A larger window draws it with more pixels, and a button keeps
+// its size and shape.
 TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   const std::string large = PlainPng(0x336699, 2048);
   for (const char* path : {"/big.png", "/BG_IMG_URL_ROW.png", "/START_IMG_URL.png", "/old.png"}) Serve(path, large);
   Serve(kPromotionListPath, PromotionList(host, {{"big"}, {"old"}}));
-  std::ofstream(folder.Path() + "/old.png", std::ios::binary) << large;
-  Enter(RecordAt(1), Options());
-  Tap({"moreGameButton"});
-  ASSERT_TRUE(IsCanvasShown(kPopup));
+  for (const float pixelsPerUnit : {1.0f, 1.5f}) {
+    SCOPED_TRACE(pixelsPerUnit);
+    // Each window starts with the cache as an earlier version left it.
+    game.reset();
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(file);
+    std::ofstream(folder.Path() + "/old.png", std::ios::binary) << large;
+    HeadlessOptions options = Options();
+    options.screenSize = kSmallestCanvas * pixelsPerUnit;
+    Enter(RecordAt(1), options);
+    Tap({"moreGameButton"});
+    ASSERT_TRUE(IsCanvasShown(kPopup));
 
-  const MoreGamesUIController& popup = *MoreGamesUIController::Instance;
-  const auto sizeOf = [](const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); };
-  for (const MoreGamesUIController::Slot& slot : popup.gameButtons | std::views::take(2)) {
-    EXPECT_EQ(sizeOf(*slot.gameImage), glm::ivec2(156, 156));
-  }
-  EXPECT_EQ(sizeOf(*popup.bgImage), glm::ivec2(1100, 660));
-  EXPECT_EQ(sizeOf(*popup.startButtonImage.image), glm::ivec2(130, 130));
-  EXPECT_EQ(popup.startButton->Owner().Get<Widget>()->size, Vec2(130, 130));
-  EXPECT_EQ(sizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
+    const auto inPixels = [&](glm::ivec2 size) { return glm::ivec2(Vec2(size) * pixelsPerUnit); };
+    const MoreGamesUIController& popup = *MoreGamesUIController::Instance;
+    const auto sizeOf = [](const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); };
+    for (const MoreGamesUIController::Slot& slot : popup.gameButtons | std::views::take(2)) {
+      EXPECT_EQ(sizeOf(*slot.gameImage), inPixels({156, 156}));
+    }
+    EXPECT_EQ(sizeOf(*popup.bgImage), inPixels({1100, 660}));
+    EXPECT_EQ(sizeOf(*popup.startButtonImage.image), inPixels({130, 130}));
+    EXPECT_EQ(popup.startButton->Owner().Get<Widget>()->size, Vec2(130, 130));
+    EXPECT_EQ(sizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
+    EXPECT_EQ(popup.moreButton->Owner().Get<Widget>()->size, Vec2(64, 64));
 
-  const std::vector<std::string> requests = TakeRequests();
-  EXPECT_THAT(requests, Contains("/big.png"));
-  EXPECT_THAT(requests, testing::Not(Contains("/old.png")));
-  for (const auto& [name, size] : {std::pair("big.png", glm::ivec2(156, 156)),
-                                   {"old.png", {156, 156}},
-                                   {"BG_IMG_URL_ROW.png", {1100, 660}},
-                                   {"START_IMG_URL.png", {130, 130}}}) {
-    const std::optional<std::string> cached = game->GetFiles().Read(name);
-    ASSERT_TRUE(cached) << name;
-    EXPECT_EQ(SdlImageCodec().Decode(*cached)->Size(), size) << name;
+    const std::vector<std::string> requests = TakeRequests();
+    EXPECT_THAT(requests, Contains("/big.png"));
+    EXPECT_THAT(requests, testing::Not(Contains("/old.png")));
+    for (const auto& [name, size] : {std::pair("big.png", glm::ivec2(156, 156)),
+                                     {"old.png", {156, 156}},
+                                     {"BG_IMG_URL_ROW.png", {1100, 660}},
+                                     {"START_IMG_URL.png", {130, 130}}}) {
+      const std::optional<std::string> cached = game->GetFiles().Read(name);
+      ASSERT_TRUE(cached) << name;
+      EXPECT_EQ(SdlImageCodec().Decode(*cached)->Size(), inPixels(size)) << name;
+    }
   }
 }
 

@@ -25,27 +25,38 @@ std::uint32_t ReadBigEndian(std::string_view file, std::size_t offset, std::size
   return value;
 }
 
-bool IsSoundSide(std::uint32_t side) { return side >= 1 && side <= ImageCodec::kMaxSide; }
-
-// The decoders allocate whatever size a file claims, so the claim is checked before they see it.
-bool IsSoundPng(std::string_view file) {
-  constexpr std::size_t kFirstChunkType = 12;
-  return file.starts_with(kPngSignature) && file.size() > kFirstChunkType &&
-         file.substr(kFirstChunkType).starts_with("IHDR") && IsSoundSide(ReadBigEndian(file, kFirstChunkType + 4, 4)) &&
-         IsSoundSide(ReadBigEndian(file, kFirstChunkType + 8, 4));
+// The width and height at `offset`, two numbers of `size` bytes each; nothing when either is zero.
+std::optional<glm::ivec2> ReadSides(std::string_view file, std::size_t offset, std::size_t size) {
+  const std::uint32_t width = ReadBigEndian(file, offset, size);
+  const std::uint32_t height = ReadBigEndian(file, offset + size, size);
+  if (width == 0 || height == 0 || !std::in_range<int>(width) || !std::in_range<int>(height)) return std::nullopt;
+  return glm::ivec2(width, height);
 }
 
-bool IsSoundJpeg(std::string_view file) {
-  if (!file.starts_with(kJpegSignature)) return false;
+std::optional<glm::ivec2> PngSize(std::string_view file) {
+  constexpr std::size_t kFirstChunkType = 12;
+  if (!file.starts_with(kPngSignature) || file.size() <= kFirstChunkType ||
+      !file.substr(kFirstChunkType).starts_with("IHDR")) {
+    return std::nullopt;
+  }
+  return ReadSides(file, kFirstChunkType + 4, 4);
+}
+
+std::optional<glm::ivec2> JpegSize(std::string_view file) {
+  if (!file.starts_with(kJpegSignature)) return std::nullopt;
   for (std::size_t at = kJpegSignature.size(); at < file.size(); at += 2 + ReadBigEndian(file, at + 2, 2)) {
     while (ReadBigEndian(file, at, 2) == 0xffff) ++at;
     const std::uint32_t marker = ReadBigEndian(file, at, 2);
     const bool isTableOrNote = marker == 0xffc4 || marker == 0xffcc || marker >= 0xffdb;
     if (isTableOrNote) continue;
     const bool isFrameHeader = (marker & 0xfff0) == 0xffc0;
-    return isFrameHeader && IsSoundSide(ReadBigEndian(file, at + 5, 2)) && IsSoundSide(ReadBigEndian(file, at + 7, 2));
+    if (!isFrameHeader) return std::nullopt;
+    // The frame header gives the height first.
+    const std::optional<glm::ivec2> heightAndWidth = ReadSides(file, at + 5, 2);
+    if (!heightAndWidth) return std::nullopt;
+    return glm::ivec2(heightAndWidth->y, heightAndWidth->x);
   }
-  return false;
+  return std::nullopt;
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -55,9 +66,16 @@ std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size
 
 }  // namespace
 
+std::optional<glm::ivec2> SdlImageCodec::ClaimedSize(std::string_view file) const {
+  if (const std::optional<glm::ivec2> size = PngSize(file)) return size;
+  return JpegSize(file);
+}
+
+// The decoders allocate whatever size a file claims, so the claim is checked before they see it.
 std::optional<Bitmap> SdlImageCodec::Decode(std::string_view file) const {
-  const bool isPng = IsSoundPng(file);
-  if (!std::in_range<int>(file.size()) || (!isPng && !IsSoundJpeg(file))) return std::nullopt;
+  const std::optional<glm::ivec2> claimed = ClaimedSize(file);
+  if (!std::in_range<int>(file.size()) || !claimed || std::max(claimed->x, claimed->y) > kMaxSide) return std::nullopt;
+  const bool isPng = file.starts_with(kPngSignature);
 
   SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   const Surface decoded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);

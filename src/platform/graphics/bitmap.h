@@ -30,6 +30,10 @@ class ImageCodec {
 
   virtual ~ImageCodec() = default;
 
+  // The size that a PNG or JPEG gives in its header, read without decoding anything. Gives nothing for any other
+  // file, and for one that claims a side of zero.
+  virtual std::optional<glm::ivec2> ClaimedSize(std::string_view file) const = 0;
+
   // Reads PNG and JPEG. Gives nothing for anything else, and for a picture that claims a side above `kMaxSide`.
   virtual std::optional<Bitmap> Decode(std::string_view file) const = 0;
 

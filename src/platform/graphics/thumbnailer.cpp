@@ -8,8 +8,11 @@ namespace brakkon {
 namespace {
 
 Thumbnail MakeThumbnail(const ImageCodec* codec, const ThumbnailOrder& order) {
-  std::optional<Bitmap> decoded = codec ? codec->Decode(order.file) : std::nullopt;
-  if (!decoded || std::max(decoded->width, decoded->height) > order.mostSide) return {};
+  // A picture too large to keep is refused before its pixels take any memory.
+  const std::optional<glm::ivec2> claimed = codec ? codec->ClaimedSize(order.file) : std::nullopt;
+  if (!claimed || std::max(claimed->x, claimed->y) > order.mostSide) return {};
+  std::optional<Bitmap> decoded = codec->Decode(order.file);
+  if (!decoded) return {};
   const glm::ivec2 fileSize = decoded->Size();
   Thumbnail thumbnail{std::make_shared<const Bitmap>(Shrink(std::move(*decoded), order.largest, order.keepAspect))};
   const bool isShrunk = thumbnail.picture->Size() != fileSize;

@@ -89,6 +89,7 @@ TEST(SdlImageCodec, ReadsJpegWithinTheSameBounds) {
   EXPECT_EQ(SdlImageCodec().Decode(file).value().width, 8);
   const std::size_t highByteOfWidth = file.find("\xff\xc0") + 7;
   file[highByteOfWidth] = 0x70;
+  EXPECT_EQ(SdlImageCodec().ClaimedSize(file), glm::ivec2(0x7008, 8));
   EXPECT_FALSE(SdlImageCodec().Decode(file));
 }
 

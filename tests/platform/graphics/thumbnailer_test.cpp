@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -22,6 +24,8 @@ using testing::Ne;
 // Lets each decode through only when the test says so, and notes the thread that asked for it.
 class GatedCodec : public ImageCodec {
  public:
+  std::optional<glm::ivec2> ClaimedSize(std::string_view file) const override { return codec_.ClaimedSize(file); }
+
   std::optional<Bitmap> Decode(std::string_view file) const override {
     std::unique_lock lock(mutex_);
     threads_.push_back(std::this_thread::get_id());
@@ -99,7 +103,16 @@ TEST(ThumbnailerTest, FramesGoOnWhileALargePictureIsMadeSmallOnAnotherThread) {
   EXPECT_THAT(codec.Threads(), Each(Ne(std::this_thread::get_id())));
 }
 
-TEST(ThumbnailerTest, RefusesWhatIsNoPictureOrTooLargeAndEncodesOnlyWhatIsAskedFor) {
+// A small file whose header claims a picture of `side` x `side`, which its pixels are not.
+std::string ClaimingSide(std::string png, std::uint32_t side) {
+  constexpr std::size_t kWidthAt = 16;
+  for (std::size_t at : {kWidthAt, kWidthAt + 4}) {
+    for (int byte = 0; byte < 4; ++byte) png[at + byte] = static_cast<char>(side >> (24 - 8 * byte));
+  }
+  return png;
+}
+
+TEST(ThumbnailerTest, RefusesWhatIsNoPictureOrTooLargeUndecodedAndEncodesOnlyWhatIsAskedFor) {
   const std::string small = PlainPng(0x336699, 64);
   const struct {
     ThumbnailOrder order;
@@ -108,11 +121,13 @@ TEST(ThumbnailerTest, RefusesWhatIsNoPictureOrTooLargeAndEncodesOnlyWhatIsAskedF
   } cases[] = {
       {{.file = "not a picture", .largest = {64, 64}, .png = ThumbnailOrder::Png::Always}, std::nullopt, false},
       {{.file = PlainPng(0, 65), .largest = {32, 32}, .mostSide = 64}, std::nullopt, false},
+      {{.file = ClaimingSide(small, 4096), .largest = {32, 32}, .mostSide = 2048}, std::nullopt, false},
       {{.file = small, .largest = {156, 156}}, glm::ivec2(64, 64), false},
       {{.file = small, .largest = {156, 156}, .png = ThumbnailOrder::Png::Always}, glm::ivec2(64, 64), true},
       {{.file = small, .largest = {32, 16}}, glm::ivec2(16, 16), true},
   };
-  SdlImageCodec codec;
+  GatedCodec codec;
+  codec.LetThrough(std::size(cases));
   Engine engine({.images = &codec});
   std::vector<Thumbnail> made(std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -125,6 +140,8 @@ TEST(ThumbnailerTest, RefusesWhatIsNoPictureOrTooLargeAndEncodesOnlyWhatIsAskedF
     EXPECT_EQ(made[i].picture ? std::optional(made[i].picture->Size()) : std::nullopt, cases[i].size) << i;
     EXPECT_EQ(!made[i].png.empty(), cases[i].hasPng) << i;
   }
+  // What is refused is refused on its header alone, before the decoder allocates what it claims.
+  EXPECT_EQ(codec.Decodes(), std::ranges::count_if(cases, [](const auto& c) { return c.size.has_value(); }));
 }
 
 // Quitting waits for the picture in hand, not for the ones behind it, and leaves no thread behind.
