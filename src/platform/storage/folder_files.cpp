@@ -151,7 +151,8 @@ std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
   // Renaming the link would leave a plain file in its place at the next save, and the file at its end forgotten.
   const std::string newPath = NameForDamaged(target->string(), [](const std::string& candidate) {
     std::error_code ignored;
-    return std::filesystem::symlink_status(candidate, ignored).type() != std::filesystem::file_type::not_found;
+    // A name that the system cannot even look up is free here, and its rename below fails and says why.
+    return std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored));
   });
   const int folder = open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool isMoved = folder >= 0 && RenameOver(*target, newPath, folder, Sync::Yes);

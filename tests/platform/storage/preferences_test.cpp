@@ -254,6 +254,20 @@ TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
   }
 }
 
+// No name for the damaged copy fits beside a file whose own name is nearly as long as a name may be.
+TEST(FolderFiles, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
+  const TemporaryFolder folder;
+  const TemporaryFolder other;
+  const std::string target = other.Path() + "/" + std::string(250, 'k');
+  WriteText(target, "{not json");
+  fs::create_symlink(target, folder.Path() + "/preferences.json");
+  FolderFiles files(folder.Path());
+  EXPECT_EQ(files.SetAside("preferences.json"), std::nullopt);
+  EXPECT_EQ(files.LastWriteError(), WriteError::Other);
+  EXPECT_EQ(ReadFile(target), "{not json");
+  EXPECT_EQ(fs::read_symlink(folder.Path() + "/preferences.json"), target);
+}
+
 TEST(FolderFiles, TellsWhyAWriteFailed) {
   struct Case {
     int error;
