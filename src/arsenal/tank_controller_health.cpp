@@ -76,7 +76,7 @@ void TankController::ShowHp() {
 }
 
 void TankController::StartInvincibility() {
-  const int level = UserData::Instance->GetTalentLevel(TalentType::UpgradeInvincibility);
+  const int level = UserConfig::Instance->GetTalentLevel(TalentType::UpgradeInvincibility);
   SetInvincible(UserConfig::tankInvincibilityDuration + kInvincibilityPerTalentLevel * level, kHitGlow);
 }
 

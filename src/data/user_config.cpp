@@ -114,9 +114,12 @@ UnlimitInt UserConfig::GetHourGold(int hour, int goldUpgradeLevel) const {
 }
 
 // A level saved beyond what the balance allows counts as the highest, so that a share never passes its whole.
+int UserConfig::GetTalentLevel(TalentType talent) const {
+  return std::min(UserData::Instance->GetTalentLevel(talent), technologyMaxLevel[talent]);
+}
+
 float UserConfig::GetTalentTotal(TalentType talent) const {
-  const int level = std::min(UserData::Instance->GetTalentLevel(talent), technologyMaxLevel[talent]);
-  return GetTechnologyStat(talent) * static_cast<float>(level);
+  return GetTechnologyStat(talent) * static_cast<float>(GetTalentLevel(talent));
 }
 
 AbilityType UserConfig::GetTankDefaultAbility(TankType tankType, int abilityIndex) {

@@ -53,6 +53,8 @@ class UserConfig : public Component, public Singleton<UserConfig> {
 
   // A talent's value per level.
   float GetTechnologyStat(TalentType talent) const { return technologyUpgradeValue[talent]; }
+  // The saved level of a talent, at most its highest.
+  int GetTalentLevel(TalentType talent) const;
   // That value times the player's level in the talent.
   float GetTalentTotal(TalentType talent) const;
   // The total of a talent that is given in percent, as a fraction.

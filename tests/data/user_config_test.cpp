@@ -155,6 +155,7 @@ TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
 TEST_F(UserConfigTest, ATalentSavedPastItsHighestLevelCountsAsTheHighest) {
   const TalentType talent = TalentType::BargainSale;
   UserData::Instance->talentLevelList[talent] = 100;
+  EXPECT_EQ(config.GetTalentLevel(talent), config.technologyMaxLevel[talent]);
   EXPECT_EQ(config.GetTalentTotal(talent),
             config.GetTechnologyStat(talent) * static_cast<float>(config.technologyMaxLevel[talent]));
 }

@@ -45,7 +45,8 @@ TEST(Research, TakesExactlyThePriceWhichRisesToItsCap) {
   struct Case {
     int rolls, recycle, price;
   };
-  for (const Case& c : {Case{0, 0, 1}, Case{1, 1, 4}, Case{30, 2, 48}}) {
+  // A level saved past the talent's highest, five, takes off no more than five.
+  for (const Case& c : {Case{0, 0, 1}, Case{1, 1, 4}, Case{30, 2, 48}, Case{30, 100, 45}}) {
     SCOPED_TRACE(c.rolls);
     Lab lab(c.price - 1);
     Record().rouletteCount = c.rolls;

@@ -1,5 +1,6 @@
 #include "screens/lobby/technology_upgrade_ui_controller.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/constants.h"
@@ -38,8 +39,9 @@ void BackUpToCloud() {
 }  // namespace
 
 int TechnologyUpgradeUIController::Price() {
-  const UserData& record = *UserData::Instance;
-  return Constants::GetTechnologyRequiredGearCount(record.rouletteCount) - record.GetTalentLevel(TalentType::Recycle);
+  const int price = Constants::GetTechnologyRequiredGearCount(UserData::Instance->rouletteCount) -
+                    UserConfig::Instance->GetTalentLevel(TalentType::Recycle);
+  return std::max(price, 0);
 }
 
 std::vector<TalentType> TechnologyUpgradeUIController::OpenTalents() {
@@ -67,8 +69,8 @@ void TechnologyUpgradeUIController::RefreshUI() {
   const UserData& record = *UserData::Instance;
   for (int index = 0; index < kTalentCount; ++index) {
     const auto talent = static_cast<TalentType>(index);
-    levelText[talent]->text =
-        fmt::format("{}/{}", record.GetTalentLevel(talent), UserConfig::Instance->technologyMaxLevel[talent]);
+    levelText[talent]->text = fmt::format("{}/{}", UserConfig::Instance->GetTalentLevel(talent),
+                                          UserConfig::Instance->technologyMaxLevel[talent]);
     levelText[talent]->color = levelTextColor[IsAtMaximum(talent)];
   }
   for (Text* text : requiredGearText) text->text = fmt::format("x{}", Price());
