@@ -13,6 +13,9 @@ namespace brakkon {
 namespace {
 
 constexpr int kLargestSide = 2048;
+// The largest file that this version writes to the cache: a picture of the largest side stored without compression,
+// row filters, deflate blocks and chunks included. A larger one, as an earlier version could leave, is fetched again.
+constexpr std::size_t kLargestCacheFile = std::size_t{kLargestSide} * (kLargestSide * 4 + 1) * 1001 / 1000 + 4096;
 // Pictures on their way, from the request to the thumbnail. A large download waits its turn rather than lying in
 // memory behind the others.
 constexpr int kMostLoadsAtOnce = 4;
@@ -78,8 +81,7 @@ void MoreGamesUIController::LoadNextImages() {
 
 void MoreGamesUIController::StartLoad(const ImageLoad& load) {
   if (load.cache != Cache::Skip) {
-    // A file larger than any download, as an earlier version could leave, is fetched again.
-    if (std::optional<std::string> file = Outside().files->Read(CacheName(load.url), HttpRequest{}.maxBodySize)) {
+    if (std::optional<std::string> file = Outside().files->Read(CacheName(load.url), kLargestCacheFile)) {
       return TakeImage(load, std::move(*file), /*isDownload=*/false);
     }
   }

@@ -94,9 +94,10 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
     EXPECT_EQ(slot.gotItImage->Owner().IsActiveSelf(), isInstalled);
   }
 
-  // A damaged picture in the cache is fetched again, and so is one larger than any download, unread.
+  // A damaged picture in the cache is fetched again, and so is one larger than any that the cache writes (a 2048 px
+  // square stored without compression), unread.
   game->GetFiles().Write("open.png", "damaged");
-  game->GetFiles().Write("here.png", picture + std::string(HttpRequest{}.maxBodySize, '\0'));
+  game->GetFiles().Write("here.png", picture + std::string(17 << 20, '\0'));
   game->Restart();
   player->WaitFor(kPopup);
   EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kPromotionListPath, "/open.png", "/here.png", "/X_IMG_URL.png"));
