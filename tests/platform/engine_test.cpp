@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "platform/core/animator.h"
 #include "platform/core/camera_shaker.h"
 #include "platform/core/random.h"
@@ -309,6 +311,11 @@ TEST_F(TriggerTest, AFastBodyOnLongFramesNeverPassesThroughAWall) {
     for (int i = 0; i < 20; ++i) engine.Step(Time::kLongestFrame);
     EXPECT_EQ(tank.Position(), Vec3(2, 0, 0)) << speed;
   }
+  // A speed that is no number at all goes nowhere.
+  tank.SetPosition(kZero);
+  body.velocity = {std::numeric_limits<float>::infinity(), 0, 0};
+  engine.Step(Time::kLongestFrame);
+  EXPECT_EQ(tank.Position(), kZero);
 }
 
 }  // namespace

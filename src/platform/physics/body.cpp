@@ -1,5 +1,6 @@
 #include "platform/physics/body.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/physics.h"
@@ -12,13 +13,16 @@ namespace {
 
 // A step longer than this is taken in pieces, so that a fast body or a long frame never carries it through a wall.
 constexpr float kLongestStep = 1.0f;
+// Far more than the fastest body that the balance allows needs in the longest frame.
+constexpr float kMostPieces = 4096;
 
 }  // namespace
 
 void Body::Move(float seconds) {
   const Vec3 step = Horizontal(velocity) * seconds;
-  if (step == kZero) return;
-  const int pieces = static_cast<int>(std::ceil(glm::length(step) / kLongestStep));
+  const float length = glm::length(step);
+  if (step == kZero || !std::isfinite(length)) return;
+  const int pieces = static_cast<int>(std::clamp(std::ceil(length / kLongestStep), 1.0f, kMostPieces));
   for (int i = 0; i < pieces; ++i) MoveBy(step / static_cast<float>(pieces));
 }
 
