@@ -106,28 +106,17 @@ bool FolderFiles::Replace(const std::string& name, std::string_view content, Syn
   if (!OpenFolder()) return Fail("write", PathOf(name));
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
   if (!target) return Fail("follow the link", PathOf(name));
-  if (*target != PathOf(name)) return ReplaceInFolderOf(*target, content, sync);
 
-  const std::string temporary = PathOf("." + name + ".new");
-  if (WriteContent(temporary, content, sync) && RenameOver(temporary, PathOf(name), folder_, sync)) return true;
-  Fail("write", PathOf(name));
+  // The half-written copy lies beside the file that it replaces, at the end of the link if there is one, so that a
+  // rename can put it in place.
+  const std::string temporary = target->parent_path() / ("." + target->filename().string() + ".new");
+  const bool isWritten = InFolderOf(*target, [&](int folder) {
+    return WriteContent(temporary, content, sync) && RenameOver(temporary, *target, folder, sync);
+  });
+  if (isWritten) return true;
+  Fail("write", *target);
   unlink(temporary.c_str());
   return false;
-}
-
-// The file lies at the end of a link, so its half-written copy is made beside it, where a rename can replace it.
-bool FolderFiles::ReplaceInFolderOf(const std::string& path, std::string_view content, Sync sync) {
-  const std::filesystem::path target(path);
-  const std::string temporary = target.parent_path() / ("." + target.filename().string() + ".new");
-  const int folder = open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool isWritten =
-      folder >= 0 && WriteContent(temporary, content, sync) && RenameOver(temporary, path, folder, sync);
-  if (!isWritten) {
-    Fail("write", path);
-    unlink(temporary.c_str());
-  }
-  if (folder >= 0) close(folder);
-  return isWritten;
 }
 
 bool FolderFiles::Rename(const std::string& from, const std::string& to) {
@@ -154,11 +143,18 @@ std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
     // A name that the system cannot even look up is free here, and its rename below fails and says why.
     return std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored));
   });
-  const int folder = open(target->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool isMoved = folder >= 0 && RenameOver(*target, newPath, folder, Sync::Yes);
-  if (!isMoved) Fail("set aside", *target);
+  if (InFolderOf(*target, [&](int folder) { return RenameOver(*target, newPath, folder, Sync::Yes); })) return newPath;
+  Fail("set aside", *target);
+  return std::nullopt;
+}
+
+bool FolderFiles::InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action) {
+  const int folder = open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool isDone = folder >= 0 && action(folder);
+  const int error = errno;
   if (folder >= 0) close(folder);
-  return isMoved ? std::optional(newPath) : std::nullopt;
+  errno = error;
+  return isDone;
 }
 
 bool FolderFiles::Fail(const std::string& action, const std::string& path) {

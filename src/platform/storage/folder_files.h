@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -36,7 +37,8 @@ class FolderFiles : public Files {
   enum class Sync { Yes, No };
 
   bool Replace(const std::string& name, std::string_view content, Sync sync);
-  bool ReplaceInFolderOf(const std::string& path, std::string_view content, Sync sync);
+  // Runs `action` with the folder that holds `path` open, so that a rename there can be made durable.
+  bool InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action);
   bool WriteContent(const std::string& path, std::string_view content, Sync sync);
   bool RenameOver(const std::string& fromPath, const std::string& toPath, int folder, Sync sync);
   bool Fail(const std::string& action, const std::string& path);
