@@ -22,7 +22,7 @@ struct RewardedAd {
   bool stampsOfflineTime = true;
 };
 
-// Without one, rewards are granted at once and no button promises a video, so none is logged as watched.
+// Without one, rewards are granted at once and no button promises a video.
 bool HasAdService();
 
 // Shows a video behind the busy overlay and counts the view. A skipped one grants nothing; a failed one ends in the

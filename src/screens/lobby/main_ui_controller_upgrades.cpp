@@ -87,7 +87,7 @@ void MainUIController::RefreshFreeUpgradeUI() {
 void MainUIController::ExpireFreeUpgrade() {
   if (freeUpgradeType == UpgradeType::None) return;
   PostponeFreeUpgrade();
-  LogAdOffer("free_levelup", HasAdService() && !upgrades[freeUpgradeType].freeUpgradeUI->IsActiveSelf());
+  LogAdOffer("free_levelup", !upgrades[freeUpgradeType].freeUpgradeUI->IsActiveSelf());
 }
 
 }  // namespace brakkon

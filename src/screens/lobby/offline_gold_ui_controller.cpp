@@ -68,8 +68,7 @@ void OfflineGoldUIController::OnClosing() {
 
 void OfflineGoldUIController::TakeBonus() {
   const auto pay = [bonus = earnedGold * kAdBonus] { AddGold(bonus); };
-  ShowRewardedAd(
-      {.screen = this, .grant = pay, .apply = [this] { isAdView = HasAdService(); }, .finish = [this] { CloseUI(); }});
+  ShowRewardedAd({.screen = this, .grant = pay, .apply = [this] { isAdView = true; }, .finish = [this] { CloseUI(); }});
 }
 
 }  // namespace brakkon

@@ -24,7 +24,7 @@ void RunResultUIController::BindGoldBonus(Button* button, int times) {
   OnClick(button, [this, times] {
     ShowRewardedAd({.screen = this,
                     .grant = [bonus = earnedGameGold * (times - 1)] { AddGold(bonus); },
-                    .apply = [this] { isAdView = HasAdService(); },
+                    .apply = [this] { isAdView = true; },
                     .finish = [this] { CloseUI(); }});
   });
 }

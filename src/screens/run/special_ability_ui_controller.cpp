@@ -14,7 +14,7 @@ namespace brakkon {
 void SpecialAbilityUIController::BindButtons() {
   OnClick(adButton, [this] {
     const auto grant = [this] {
-      isAdView = HasAdService();
+      isAdView = true;
       GrantAbility(abilityType);
     };
     ShowRewardedAd({.screen = this, .apply = grant, .finish = [this] { CloseUI(); }});
