@@ -25,6 +25,10 @@ UnlimitInt::UnlimitInt(float value, int exponent) : number(value), shortScaleInd
 
 void UnlimitInt::Calculate() {
   if (!std::isfinite(number)) return;
+  // Below exponent 0, as only a damaged record holds, each step stands for a thousandth; an amount too small to be
+  // told from 0 is 0.
+  for (; shortScaleIndex < 0 && number != 0; ++shortScaleIndex) number *= kInverseStep;
+  if (shortScaleIndex < 0) shortScaleIndex = 0;
   if (std::abs(number) >= kStep) {
     for (; std::abs(number) >= kStep; ++shortScaleIndex) number *= kInverseStep;
   } else {

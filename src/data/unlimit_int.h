@@ -10,6 +10,7 @@ struct UnlimitInt {
   static const UnlimitInt Zero;
 
   constexpr UnlimitInt() = default;
+  // Normalised, from any exponent: below 0 each step is a thousandth.
   explicit UnlimitInt(float value, int exponent = 0);
 
   // `t` is not clamped.

@@ -44,10 +44,7 @@ UnlimitInt SoundGold(UnlimitInt gold) {
   if (!std::isfinite(gold.number) || gold.number < 0) return UnlimitInt::Zero;
   const UnlimitInt largest(std::nextafter(1000.0f, 0.0f), kMaxGoldExponent);
   if (gold.shortScaleIndex > kMaxGoldExponent) return largest;
-  // Below exponent 0 the mantissa stands for a thousandth of itself at each step.
-  float mantissa = gold.number;
-  for (int exponent = gold.shortScaleIndex; exponent < 0 && mantissa != 0; ++exponent) mantissa *= 0.001f;
-  const UnlimitInt sound(mantissa, std::max(gold.shortScaleIndex, 0));
+  const UnlimitInt sound(gold.number, gold.shortScaleIndex);
   return sound.shortScaleIndex > kMaxGoldExponent ? largest : sound;
 }
 

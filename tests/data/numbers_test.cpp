@@ -35,6 +35,10 @@ TEST(UnlimitInt, ArithmeticKeepsTheNormalForm) {
       {U::Round(U(1.234f, 1)), 1.234f, 1},
       {U::Lerp(U::Zero, U(3, 1), 0.25f), 750, 0},
       {U::Lerp(U(1.5f, 2), U(900, 1), 0.5f), 1.5f, 2},
+      // Exponents below 0 come only from a damaged record: each step is a thousandth.
+      {U(5e6f, -1), 5, 1},
+      {U(5e6f, -4), 5e-6f, 0},
+      {U(5e30f, std::numeric_limits<int>::min()), 0, 0},
   };
   for (const auto& [result, number, exponent] : cases) {
     EXPECT_FLOAT_EQ(result.number, number);

@@ -2,8 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <variant>
+#include <vector>
 
+#include "data/user_config_skill.h"
+#include "data/user_config_tank.h"
 #include "data/user_data.h"
 #include "support/headless_game.h"
 
@@ -85,11 +91,32 @@ TEST_F(UserConfigTest, TheShippedBalanceStaysFiniteAndNoTalentIsEmpty) {
   EXPECT_GT(config.GetTechnologyStat(TalentType::ReinforceBuffSystem), 0);
 }
 
-TEST_F(UserConfigTest, OfRepeatedAbilitiesTheLastHoldsAndUnknownOnesAreSkipped) {
-  Edit(kSkill, "shot_big", "<shot_big><size>300</size></shot_big><shot_big><size> 150\n</size></shot_big><Shot_Big/>");
+TEST_F(UserConfigTest, ElementsThatNoRowNamesAreSkipped) {
+  Edit(kSkill, "shot_big", "<Shot_Big><size>300</size></Shot_Big><shot_big><size> 150\n</size></shot_big><bonus/>");
   Read();
   EXPECT_FLOAT_EQ(config.bulletSize[1], 1.5f);
   EXPECT_FLOAT_EQ(config.bulletPhysicSize[1], 0.225f);
+}
+
+// Every section that a table names, taken out of its file in turn.
+TEST_F(UserConfigTest, EverySectionOfEitherFileMustBeThere) {
+  std::vector<std::pair<std::string, std::string>> sections = {
+      {kTank, "stagewave"}, {kTank, "research"}, {kTank, "challenge_mod"}, {kSkill, "shot_big"}};
+  const std::pair<const char*, std::span<const Leaf>> kTables[] = {
+      {kTank, kTankLeaves}, {kTank, kBossLeaves}, {kSkill, kSkillLeaves}};
+  for (const auto& [resource, leaves] : kTables) {
+    for (const Leaf& leaf : leaves) sections.emplace_back(resource, leaf.section);
+  }
+  std::ranges::sort(sections);
+  sections.erase(std::unique(sections.begin(), sections.end()), sections.end());
+  EXPECT_EQ(sections.size(), 18 + 36);
+  for (const auto& [resource, section] : sections) {
+    const std::string sound = game.resources.ReadText(resource);
+    Edit(resource, section, "");
+    EXPECT_THAT([&] { Read(); }, testing::ThrowsMessage<std::runtime_error>(
+                                     testing::StrEq(fmt::format("{}: <{}> is missing", resource, section))));
+    game.resources.Replace(resource, sound);
+  }
 }
 
 TEST_F(UserConfigTest, ABrokenResourceNamesItselfAndTheElement) {
@@ -142,11 +169,29 @@ TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
        "<drone_carrier/drone_unit> holds \"100000\", not within 0 to 16"},
       {kSkill, "shot_big", "<shot_big><size>-50</size></shot_big>",
        "<shot_big/size> holds \"-50\", not within 0 to 10000"},
+      // A second copy of a leaf or a section would hide which one the game reads.
+      {kTank, "tank_hp", "<tank_hp>777</tank_hp><tank_hp>nan</tank_hp>",
+       "<tank_stat/tank_hp> is repeated, holding \"777\" and \"nan\""},
+      {kTank, "cube_goldget", "<cube_goldget/><cube_goldget/>", "<cube_goldget> is repeated"},
+      {kSkill, "critical", "<critical><per>5</per><ratio>200</ratio></critical><critical/>", "<critical> is repeated"},
+      {kTank, "wave_pop_2", "<wave_pop_2>+-5</wave_pop_2>", "<stagewave/wave_pop_2> holds \"+-5\", not a whole number"},
+      {kTank, "tank_ms", "<tank_ms>+-5</tank_ms>", "<tank_stat/tank_ms> holds \"+-5\", not a number"},
+      {kTank, "tank_ms", "<tank_ms> +7.5</tank_ms>", ""},
+      {kTank, "tank_ms", "<tank_ms>1e-50</tank_ms>",
+       "<tank_stat/tank_ms> holds \"1e-50\", out of range: too close to 0 for a decimal number"},
+      {kTank, "tank_ms", "<tank_ms>-1e50</tank_ms>", "<tank_stat/tank_ms> holds \"-1e50\", not within 0 to 100"},
+      {kTank, "wave_pop_4", "<wave_pop_4>99999999999</wave_pop_4>",
+       "<stagewave/wave_pop_4> holds \"99999999999\", not within 0 to 720"},
   };
   for (const auto& [resource, element, replacement, message] : cases) {
     const std::string sound = game.resources.ReadText(resource);
     Edit(resource, element, replacement);
-    EXPECT_THAT([&] { Read(); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(resource + ": " + message)));
+    if (message.empty()) {
+      EXPECT_NO_THROW(Read()) << replacement;
+    } else {
+      EXPECT_THAT([&] { Read(); },
+                  testing::ThrowsMessage<std::runtime_error>(testing::StrEq(resource + ": " + message)));
+    }
     game.resources.Replace(resource, sound);
   }
 }
@@ -154,10 +199,18 @@ TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
 // A record edited past a talent's highest level must not turn a share of a price or a hit into more than all of it.
 TEST_F(UserConfigTest, ATalentSavedPastItsHighestLevelCountsAsTheHighest) {
   const TalentType talent = TalentType::BargainSale;
-  UserData::Instance->talentLevelList[talent] = 100;
-  EXPECT_EQ(config.GetTalentLevel(talent), config.technologyMaxLevel[talent]);
-  EXPECT_EQ(config.GetTalentTotal(talent),
-            config.GetTechnologyStat(talent) * static_cast<float>(config.technologyMaxLevel[talent]));
+  config.technologyMaxLevel[talent] = 10;
+  config.technologyUpgradeValue[talent] = 1.5f;
+  const struct {
+    int saved, counted;
+    float total;
+  } kCases[] = {{0, 0, 0}, {4, 4, 6}, {10, 10, 15}, {11, 10, 15}, {100, 10, 15}};
+  for (const auto& [saved, counted, total] : kCases) {
+    UserData::Instance->talentLevelList[talent] = saved;
+    EXPECT_EQ(config.GetTalentLevel(talent), counted) << saved;
+    EXPECT_EQ(config.GetTalentTotal(talent), total) << saved;
+    EXPECT_FLOAT_EQ(config.GetTalentFraction(talent), total / 100) << saved;
+  }
 }
 
 TEST_F(UserConfigTest, ChallengeLeavesAreReadFieldByField) {
@@ -178,26 +231,21 @@ TEST_F(UserConfigTest, FarTooDeepAnElementIsRefusedBeforeItCostsMemory) {
                                    "ConfigData/brakkon_tank.xml, line [0-9]+: elements nest .*")));
 }
 
-// The top of every range that feeds the stage and wave formulas, at the last stage that a record can hold.
+// Every leaf of the tank file at the loosest end of its range, at the last stage that a record can hold.
 TEST_F(UserConfigTest, TheLoosestBalanceThatPassesStillGivesFiniteNumbersAtTheLastStage) {
-  for (const char* leaf : {"cube_hp", "cube_dmg", "cube_gold", "cube_gold_per", "tank_hp", "upgrade_tank_hp",
-                           "dmg_cost_default", "gold_cost_default"}) {
-    Edit(kTank, leaf, fmt::format("<{0}>1e9</{0}>", leaf));
+  const auto loosest = [](const Leaf& leaf) {
+    return std::holds_alternative<Modulus>(leaf.kind) ? leaf.range.least : leaf.range.most;
+  };
+  for (const auto& table : {std::span<const Leaf>(kTankLeaves), std::span<const Leaf>(kBossLeaves)}) {
+    for (const Leaf& leaf : table) Edit(kTank, leaf.name, fmt::format("<{0}>{1:.10g}</{0}>", leaf.name, loosest(leaf)));
   }
-  for (const char* leaf : {"cube_hp_mgn", "cube_dmg_mgn", "boss_hp_mgn_c", "boss_dmg_mgn_b", "tank_gold",
-                           "upgrade_tank_gold", "rest_gold_mgn", "gold_cost_mgn"}) {
-    Edit(kTank, leaf, fmt::format("<{0}>10000</{0}>", leaf));
+  for (int wave = 1; wave <= 9; ++wave) {
+    Edit(kTank, fmt::format("wave_pop_{}", wave),
+         fmt::format("<wave_pop_{0}>{1}</wave_pop_{0}>", wave, kCubesInAWave.most));
   }
-  for (const char* leaf : {"cube_hp_per_s", "cube_hp_per_w", "cube_dmg_per"})
-    Edit(kTank, leaf, fmt::format("<{0}>100</{0}>", leaf));
-  for (const char* leaf : {"gold_cost_per", "total_gold_per"}) Edit(kTank, leaf, fmt::format("<{0}>10000</{0}>", leaf));
-  for (const char* leaf :
-       {"cube_hp_mod", "cube_dmg_mod", "cube_gold_mod", "total_gold_mod", "gold_cost_mod", "wave_mod"}) {
-    Edit(kTank, leaf, fmt::format("<{0}>1</{0}>", leaf));
-  }
-  Edit(kTank, "rest_gold_amount", "<rest_gold_amount>100000</rest_gold_amount>");
-  Edit(kTank, "wave_pop_9", "<wave_pop_9>720</wave_pop_9>");
   Read();
+  EXPECT_EQ(config.cubeHpMod, 1);
+  EXPECT_EQ(config.cubeDefaultHp, 1e9f);
 
   constexpr int kLastStage = 10'000;
   UserData::Instance->currentStage = kLastStage;
