@@ -9,8 +9,9 @@ namespace brakkon {
 void LocalizationTextSetting::Awake() { text = Owner().Get<Text>(); }
 
 void LocalizationTextSetting::Start() {
-  // A label whose screen has already bound it keeps that binding.
-  if (binding == Binding::None) Bind(Binding::SceneKey);
+  // A label whose screen has already bound it keeps that binding. One without a key waits for its screen to give it
+  // one, as ability names and descriptions do, and has nothing to show or to report until then.
+  if (binding == Binding::None && !key.empty()) Bind(Binding::SceneKey);
 }
 
 void LocalizationTextSetting::OnDestroy() {

@@ -9,7 +9,8 @@ namespace brakkon {
 
 class Text;
 
-// Keeps the Text on its object showing the text of a key, in whichever language is current.
+// Keeps the Text on its object showing the text of a key, in whichever language is current. Made without a key, it
+// leaves the Text alone until its screen binds it with one of the two below.
 class LocalizationTextSetting : public Component {
  public:
   explicit LocalizationTextSetting(std::string textKey = {}) : key(std::move(textKey)) {}

@@ -99,6 +99,33 @@ std::vector<std::string> ShownTexts() {
   return shown;
 }
 
+// The shipped texts of a language, less one key.
+std::string TextsWithout(std::string_view code, const std::string& key) {
+  std::string texts = Resources(FindResourceFolder()).ReadText(fmt::format("LanguageXML/brakkon_{}.xml", code));
+  const size_t start = texts.find("<" + key + ">");
+  const std::string closing = "</" + key + ">";
+  const size_t end = texts.find(closing, start);
+  EXPECT_NE(end, std::string::npos) << key;
+  return texts.erase(start, end + closing.size() - start);
+}
+
+// Labels that their screens fill in later, such as every ability's name, say nothing at a launch or a change of
+// language; a label whose key the language lacks is still reported.
+TEST(LanguageResources, OnlyALabelWhoseKeyTheLanguageLacksIsReportedAndByItsKey) {
+  constexpr char kReported[] = "No text for the key";
+  HeadlessGame game({.boot = true, .resources = {{"LanguageXML/brakkon_de.xml", TextsWithout("de", "Lobby_play")}}});
+  Player player(game);
+  player.GoToLobby();
+  EXPECT_EQ(game.CountLogged(kReported), 0);
+
+  player.Tap("settingButton");
+  player.Tap("languageButton");
+  player.Tap(fmt::format("languageButton{}", ToIndex(LanguageType::German)));
+  // The play buttons of the lobby, the challenge lobby and the promotion popup.
+  EXPECT_EQ(game.CountLogged("No text for the key \"Lobby_play\" on Text"), 3);
+  EXPECT_EQ(game.CountLogged(kReported), 3);
+}
+
 TEST(LanguageResources, EnglishHasExactlyTheKeysThatTheGameUses) {
   HeadlessGame game(Saved(RichRecord()));
   Player(game).GoToLobby();

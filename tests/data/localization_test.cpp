@@ -45,21 +45,28 @@ TEST(Localization, LabelsFollowAChangeOfLanguageThatSurvivesAKill) {
   auto& plain = AddLabel("yes");
   auto& counted = AddLabel("of");
   auto& missing = AddLabel("absent");
-  AddLabel("").Owner().name = "Keyless";
+  missing.Owner().name = "Missing";
+  // Its screen gives it a key only once the label has started.
+  auto& keyless = AddLabel("");
   auto& gone = AddLabel("yes");
   counted.SetReplacedText("*", "3*");
   game.Step();
   EXPECT_EQ(plain.text->text, "Yes");
   EXPECT_EQ(counted.text->text, "3* of 3*");
+  EXPECT_EQ(keyless.text->text, "from the scene");
+  keyless.ChangeKey("of");
+  EXPECT_EQ(keyless.text->text, "* of *");
 
   gone.Owner().Destroy();
   game.Step();
   texts.ChangeLanguage(LanguageType::German);
   EXPECT_EQ(plain.text->text, "Ja");
   EXPECT_EQ(counted.text->text, "3* von 3*");
+  EXPECT_EQ(keyless.text->text, "* von *");
   EXPECT_EQ(missing.text->text, "from the scene");
-  EXPECT_EQ(game.CountLogged("absent"), 2);
-  EXPECT_EQ(game.CountLogged("No text for the key \"\" on Keyless"), 2);
+  // Once at its start and once at the change; the keyless label says nothing.
+  EXPECT_EQ(game.CountLogged("No text for the key"), 2);
+  EXPECT_EQ(game.CountLogged("No text for the key \"absent\" on Missing"), 2);
 
   game.Restart(HeadlessGame::Ending::Kill);
   EXPECT_EQ(AddManager().currentLanguage, LanguageType::German);

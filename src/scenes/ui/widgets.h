@@ -38,7 +38,8 @@ struct LabelStyle {
 };
 
 Text& AddLabel(Host host, std::string text, const Box& box, const LabelStyle& style = {});
-// Follows the language; its `text` is the widget. The key is empty when the screen's rules choose it.
+// Follows the language; its `text` is the widget. The key is empty when the screen's rules choose it: the label then
+// stays blank, and silent, until they do.
 LocalizationTextSetting& AddKeyLabel(Host host, std::string key, const Box& box, const LabelStyle& style = {});
 
 // `art` is a name in the art folder, such as "ui/gem".
