@@ -101,16 +101,16 @@ constexpr double kDashRoaming = 4;
 constexpr double kDashAiming = 1.5;
 // The cube shooter's volleys begin 3 s after the last one ended, with a shot at once.
 constexpr double kVolleyPause = 3;
-// The laser boss begins a sweep every cooling time (a value of its scene) + 1.5 s + 4 s; each warns for 1.5 s, then
-// burns for 4 s.
+// The laser boss begins a sweep its cooling time (a value of its scene) + 1.5 s + 4 s after it began the last one, the
+// first after half the cooling time; each sweep warns for 1.5 s, then burns for 4 s.
 constexpr double kBeamWarning = 1.5;
 constexpr double kBeamBurning = 4;
 // Meteors fall every 8 s, the first of a drop at once; the absorb boss calls its children 8 s after the last is gone.
 constexpr double kDropPause = 8;
 constexpr double kChildrenPause = 8;
-// The snake takes a step of 0.5 s on a grid of 7 columns and 6 rows. It never takes more steps to its meal than the
-// columns and rows between the farthest tiles: its rule does turn it aside first when the meal lies behind it, but
-// that only ever happens on the way to a meal close by.
+// The snake takes a step of 0.5 s on a grid of 7 columns and 6 rows. Its rule may turn it aside, or away, before it
+// heads for its meal, yet from any tile and heading it never needs more steps than lie between opposite corners
+// (counted over every tile, heading and meal by the rule as it is written).
 constexpr double kSnakeStep = 0.5;
 constexpr int kSnakeSteps = (7 - 1) + (6 - 1);
 // Frames, and the tap on the revive.
@@ -130,7 +130,7 @@ struct AftermathOf {
 
 constexpr AftermathOf kAftermaths[] = {
     {Dash, 2, 1, kDashRoaming + kDashAiming},
-    // The first volley is the latest.
+    // The first volley has the longest wait.
     {CubeShooter, 3, 3, std::max(kFirstAttack, kVolleyPause)},
     {Chaser},
     // Plus its cooling time: a sweep may have begun just before the tank was destroyed. It adds cubes only when hurt.
