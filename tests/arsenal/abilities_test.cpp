@@ -117,7 +117,7 @@ TEST_F(AbilitiesTest, TheThrownBladeReboundsTwiceAndIsGoneAtTheThirdWall) {
   EXPECT_THAT(south.hits, SizeIs(1));
 }
 
-TEST_F(AbilitiesTest, TheThrownBladesWallSparkIsTurnedByWhichWallItMeets) {
+TEST_F(AbilitiesTest, TheThrownBladesWallSparkIsTurnedByWhichWallItMeetsAndSpraysAlongIt) {
   range.AddTarget(kCorner);
   const Object& effects = FxManager::Instance->Owner();
   const auto spark = [&]() -> const Object* {
@@ -135,6 +135,15 @@ TEST_F(AbilitiesTest, TheThrownBladesWallSparkIsTurnedByWhichWallItMeets) {
     ArmoryController::Instance->shuriken[0]->SetShuriken(tank.TankWeapon, kZero, throwTo);
     ASSERT_TRUE(game.RunUntil([&] { return spark(); }, 3));
     EXPECT_LT(Distance(spark()->Rotation() * kForward, Yaw(yaw) * kForward), 1e-4f);
+    // As many sparks each way along the wall, and none out of the arena.
+    Vec3 sprays = kZero;
+    for (const Object* emitter : spark()->Children()) {
+      const Vec3 way = Normalize(Horizontal(emitter->Rotation() * kForward));
+      EXPECT_LT(std::abs(glm::dot(way, throwTo)), 1e-4f);
+      sprays += way;
+    }
+    EXPECT_GE(spark()->Children().size(), 2);
+    EXPECT_LT(Length(sprays), 1e-4f);
   }
 }
 

@@ -93,26 +93,54 @@ TEST_P(EveryBoss, ComesBackCleanAfterThePlayerLeftInMidFight) {
   }
 }
 
-// What each boss may still add to the arena once the tank is destroyed, because it was already on its way: the rest
-// of a volley, the pair of cubes that ends a charge, a drop of meteors, the meal at the end of a snake's step. And the
-// longest it goes without attacking, for the bosses that attack by the clock.
+// The bosses' own figures, in seconds, as their rules give them.
+// The cube shooter fires its first volley and the drop-the-cube boss its first meteors this long after they appear.
+constexpr double kFirstAttack = 4.5;
+// The dash boss charges after every 4 s of roaming (the first time after 2 s), once it has aimed for 1.5 s.
+constexpr double kDashRoaming = 4;
+constexpr double kDashAiming = 1.5;
+// The cube shooter's volleys begin 3 s after the last one ended, with a shot at once.
+constexpr double kVolleyPause = 3;
+// The laser boss begins a sweep its cooling time (a value of its scene) + 1.5 s + 4 s after it began the last one, the
+// first after half the cooling time; each sweep warns for 1.5 s, then burns for 4 s.
+constexpr double kBeamWarning = 1.5;
+constexpr double kBeamBurning = 4;
+// Meteors fall every 8 s, the first of a drop at once; the absorb boss calls its children 8 s after the last is gone.
+constexpr double kDropPause = 8;
+constexpr double kChildrenPause = 8;
+// The snake takes a step of 0.5 s on a grid of 7 columns and 6 rows. Its rule may turn it aside, or away, before it
+// heads for its meal, yet from any tile and heading it never needs more steps than lie between opposite corners
+// (counted over every tile, heading and meal by the rule as it is written).
+constexpr double kSnakeStep = 0.5;
+constexpr int kSnakeSteps = (7 - 1) + (6 - 1);
+// Frames, and the tap on the revive.
+constexpr double kLeeway = 0.1;
+
+// What each boss may still do once the tank is destroyed, because it was already on its way: the pair of cubes that
+// ends a charge, the rest of a volley, the burn of a sweep that has begun to warn, a drop of meteors still falling, the
+// meal at the end of a snake's step. And, once all of that has long landed and the tank is revived, the longest that
+// it can go without attacking.
 struct AftermathOf {
   EnemyManager::BossType type;
-  int onItsWay;
+  int enemiesOnTheirWay = 0;
+  int attacksOnTheirWay = 0;
+  // 0 for a boss that does not attack.
   double longestLull = 0;
 };
 
 constexpr AftermathOf kAftermaths[] = {
-    // Up to 4 s of roaming, a daze of 1.8 s and 1.5 s of aiming.
-    {Dash, 2, 7.5},
-    {CubeShooter, 3, 4.6},
-    {Chaser, 0},
-    {Laser, 0},
-    {DropTheCube, 3, 8.1},
-    {Tiny, 0},
-    {Absorb, 0, 8.1},
-    // A meal every few steps of half a second.
-    {Snake, 1, 15},
+    {Dash, 2, 1, kDashRoaming + kDashAiming},
+    // The first volley has the longest wait.
+    {CubeShooter, 3, 3, std::max(kFirstAttack, kVolleyPause)},
+    {Chaser},
+    // Plus its cooling time: a sweep may have begun just before the tank was destroyed. It adds cubes only when hurt.
+    {Laser, 0, 1, kBeamWarning + kBeamBurning + kBeamWarning},
+    // Two or three meteors, one each 0.7 s, each falling for 1.8 s.
+    {DropTheCube, 3, 2, std::max(kFirstAttack, kDropPause)},
+    {Tiny},
+    {Absorb, 0, 0, kChildrenPause},
+    // A meal takes the target and grows the body by one part and a new target.
+    {Snake, 1, 1, kSnakeSteps* kSnakeStep},
 };
 
 TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
@@ -131,15 +159,16 @@ TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
     fight.game.Run(fought);
     DestroyTank(fight.game);
 
-    const size_t bound = Enemies().size() + aftermath.onItsWay;
+    attacks = 0;
+    const size_t bound = Enemies().size() + aftermath.enemiesOnTheirWay;
     size_t most = 0;
     EXPECT_FALSE(fight.game.RunUntil(
         [&] {
           most = std::max(most, Enemies().size());
-          return most > bound;
+          return most > bound || attacks > aftermath.attacksOnTheirWay;
         },
         600))
-        << most << " enemies, " << bound << " allowed";
+        << most << " enemies, " << bound << " allowed; " << attacks << " attacks";
     ASSERT_TRUE(Player::IsOn(Player::kRevive));
 
     UserData::Instance->gem = Constants::gemRepairCost;
@@ -147,8 +176,10 @@ TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
     ASSERT_FALSE(Tank().IsDie);
     fight.HideTank();
     if (aftermath.longestLull == 0) continue;
+    double lull = aftermath.longestLull;
+    if (const auto* laser = dynamic_cast<const LaserBossController*>(&fight.boss)) lull += laser->attackCoolTime;
     attacks = 0;
-    EXPECT_TRUE(fight.game.RunUntil([&] { return attacks > 0; }, aftermath.longestLull));
+    EXPECT_TRUE(fight.game.RunUntil([&] { return attacks > 0; }, lull + kLeeway));
   }
 }
 

@@ -34,22 +34,15 @@ void AbsorbBossController::PrepareEntrance(EnemyInfo& info) {
 }
 
 void AbsorbBossController::OnSummoned(const EnemyInfo& /*info*/) {
-  currentChildSummonTime = BossConfig::absorb_childSummonTime;
+  StartAttackClock(BossConfig::absorb_childSummonTime);
 }
 
-void AbsorbBossController::Update() {
-  if (!IsEnabled) return;
-  BossBase::Update();
-  if (!IsTankDestroyed()) currentChildSummonTime -= Time::Delta();
-  if (std::ranges::any_of(children, &EnemyController::IsEnabled)) {
-    currentChildSummonTime = BossConfig::absorb_childSummonTime;
-  }
-  if (currentChildSummonTime >= 0) return;
-  currentChildSummonTime = BossConfig::absorb_childSummonTime;
-  SummonChildren();
+bool AbsorbBossController::IsAttackClockRunning() const {
+  return std::ranges::none_of(children,
+                              [](const AbsorbChildBossController* child) { return child->Owner().IsActive(); });
 }
 
-void AbsorbBossController::SummonChildren() {
+float AbsorbBossController::Attack() {
   Log("Summon Child");
   const float childHp = maxHp * BossConfig::absorb_childSummonHpPer;
   int pointIndex = 0;
@@ -67,6 +60,7 @@ void AbsorbBossController::SummonChildren() {
     summonCount = std::min(summonCount + 1, InGameManager::kBossWave);
   }
   Call(onAttack);
+  return BossConfig::absorb_childSummonTime;
 }
 
 void AbsorbBossController::Absorb(float childHp) {

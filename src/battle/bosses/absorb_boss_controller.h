@@ -20,18 +20,18 @@ class AbsorbBossController : public BossBase {
 
   // Takes in a child's remaining hit points.
   void Absorb(float childHp);
-  std::optional<float> SecondsToAttack() const override { return currentChildSummonTime; }
-
-  void Update() override;
+  std::optional<float> SecondsToAttack() const override { return AttackClock(); }
 
  private:
   void PrepareEntrance(EnemyInfo& info) override;
   void OnSummoned(const EnemyInfo& info) override;
   void ShedCubes(Vec3 attackDir) override;
   void OnReturned() override;
-  void SummonChildren();
+  // Its clock counts from the moment that the last of its children is gone.
+  bool IsAttackClockRunning() const override;
+  // Summons its children.
+  float Attack() override;
 
-  float currentChildSummonTime = 0;
   // The wave whose cube speed the next child gets. It carries over from one fight to the next.
   int summonCount = 1;
 };

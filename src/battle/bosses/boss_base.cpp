@@ -31,8 +31,6 @@ Vec3 BossBase::DirectionToTank() const {
   return towards == kZero ? Direction : towards;
 }
 
-bool BossBase::IsTankDestroyed() { return TankController::Instance->IsDie; }
-
 void BossBase::SetEnemyInfo(const EnemyInfo& info) {
   EnemyInfo entrance = info;
   PrepareEntrance(entrance);
@@ -44,7 +42,23 @@ void BossBase::SetEnemyInfo(const EnemyInfo& info) {
   SetDelayDefaultMoveSpeed(kSummonTime, entrance.speed);
   const UserConfig& config = *UserConfig::Instance;
   AttackDamage = config.GetBossDamage(config.*traits.damageFactor);
+  attackClock.reset();
   OnSummoned(entrance);
+}
+
+void BossBase::Update() {
+  Step();
+  RunAttackClock();
+}
+
+void BossBase::RunAttackClock() {
+  if (!attackClock || !IsEnabled || TankController::Instance->IsDie || !IsAttackClockRunning()) return;
+  float& seconds = *attackClock;
+  if (seconds > 0) {
+    seconds -= Time::Delta();
+    if (seconds >= 0) return;
+  }
+  seconds = Attack();
 }
 
 void BossBase::AddHp(float value, bool isFlicking, Vec3 attackDir) {

@@ -45,6 +45,8 @@ class BossBase : public EnemyController {
   void AddHp(float value, bool isFlicking, Vec3 attackDir) final;
   void OnCollisionToTank(Vec3 dir) override;
   void ReturnEnemy() final;
+  // Its step, then its attack clock.
+  void Update() final;
 
  protected:
   // How long it ignores damage after shedding cubes.
@@ -59,9 +61,21 @@ class BossBase : public EnemyController {
   static float BossWaveCubeSpeed();
   // Towards the tank, or the present direction when the two are in one place.
   Vec3 DirectionToTank() const;
-  // A destroyed tank is left alone: no new attack starts, and the clock to the next one stands still, until it is
-  // revived. An attack already under way runs its course.
-  static bool IsTankDestroyed();
+
+  // The attack clock of a boss that attacks: the seconds until its next attack may begin. A boss starts it when it is
+  // summoned. The clock counts down in every frame in which the boss is enabled, the tank stands and the boss lets it
+  // run; when it has run out, or stands at 0, `Attack` begins the attack and sets it again. A destroyed tank is thus
+  // left alone: no new attack begins, and the clock stands still until the tank is revived, so that the arena does
+  // not fill up behind the revive offer and the game-over screen. An attack already under way runs its course.
+  void StartAttackClock(float seconds) { attackClock = seconds; }
+  std::optional<float> AttackClock() const { return attackClock; }
+  // Whether the clock may count down in this frame; it waits while this is false.
+  virtual bool IsAttackClockRunning() const { return true; }
+  // Begins an attack, and returns the seconds until the next may begin.
+  virtual float Attack() { return 0; }
+
+  // What it does in each frame before its attack clock: by default what every enemy does.
+  virtual void Step() { EnemyController::Update(); }
 
   // May change the place, heading and speed with which it enters.
   virtual void PrepareEntrance(EnemyInfo& /*info*/) {}
@@ -78,7 +92,10 @@ class BossBase : public EnemyController {
   float summonHp = 0;
 
  private:
+  void RunAttackClock();
+
   BossTraits traits;
+  std::optional<float> attackClock;
 };
 
 }  // namespace brakkon

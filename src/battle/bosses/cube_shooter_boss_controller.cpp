@@ -14,21 +14,17 @@ CubeShooterBossController::CubeShooterBossController()
     : BossBase({.achievementId = &Settings::cubeShooterAchievementId}) {}
 
 void CubeShooterBossController::OnSummoned(const EnemyInfo& /*info*/) {
-  currentAttackCoolTime = kFirstAttackTime;
+  StartAttackClock(kFirstAttackTime);
   isAttack = false;
   hasFired = false;
 }
 
-std::optional<float> CubeShooterBossController::SecondsToAttack() const { return isAttack ? 0 : currentAttackCoolTime; }
+std::optional<float> CubeShooterBossController::SecondsToAttack() const { return isAttack ? 0 : AttackClock(); }
 
-void CubeShooterBossController::Update() {
-  BossBase::Update();
-  if (!IsEnabled || isAttack || IsTankDestroyed()) return;
-  currentAttackCoolTime -= Time::Delta();
-  if (currentAttackCoolTime >= 0) return;
-  currentAttackCoolTime = BossConfig::shoot_shootTime;
+float CubeShooterBossController::Attack() {
   if (std::exchange(hasFired, true)) invincibilityTime = kGuardTime;
   StartRoutine(Volley());
+  return BossConfig::shoot_shootTime;
 }
 
 Routine CubeShooterBossController::Volley() {

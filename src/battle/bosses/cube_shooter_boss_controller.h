@@ -11,15 +11,14 @@ class CubeShooterBossController : public BossBase {
 
   std::optional<float> SecondsToAttack() const override;
 
-  void Update() override;
-
  private:
   void PrepareEntrance(EnemyInfo& info) override { info.direction = RandomDiagonal(); }
   void OnSummoned(const EnemyInfo& info) override;
+  // Its clock counts from the end of the last volley.
+  bool IsAttackClockRunning() const override { return !isAttack; }
+  float Attack() override;
   Routine Volley();
 
-  // Seconds to the next volley, counted from the end of the last.
-  float currentAttackCoolTime = 0;
   bool isAttack = false;
   bool hasFired = false;
 };

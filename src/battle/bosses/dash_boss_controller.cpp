@@ -21,7 +21,7 @@ DashBossController::DashBossController() : BossBase({.achievementId = &Settings:
 void DashBossController::PrepareEntrance(EnemyInfo& info) { info.direction = EnemyManager::RandomDirection(); }
 
 void DashBossController::OnSummoned(const EnemyInfo& /*info*/) {
-  currentAttackCoolTime = kFirstDashTime;
+  StartAttackClock(kFirstDashTime);
   dashDir = DashDirection::Direction;
   defaultDamage = AttackDamage;
   dashDamage = UserConfig::Instance->GetBossDamage(UserConfig::Instance->bossDmgMgnB);
@@ -36,15 +36,9 @@ std::optional<float> DashBossController::SecondsToAttack() const {
   return static_cast<float>(dashAt - Time::Elapsed());
 }
 
-void DashBossController::Update() {
-  BossBase::Update();
-  if (!IsEnabled) return;
-  if (dashDir == DashDirection::Stay) {
-    Aim();
-  } else if (dashDir == DashDirection::Direction && currentMoveSpeed != 0 && !IsTankDestroyed()) {
-    currentAttackCoolTime -= Time::Delta();
-    if (currentAttackCoolTime < 0) StartAiming();
-  }
+void DashBossController::Step() {
+  BossBase::Step();
+  if (IsEnabled && dashDir == DashDirection::Stay) Aim();
 }
 
 void DashBossController::FixedUpdate() {
@@ -54,15 +48,15 @@ void DashBossController::FixedUpdate() {
   if (BounceOffXWalls()) HitWall();
 }
 
-void DashBossController::StartAiming() {
+float DashBossController::Attack() {
   SetDelayDefaultMoveSpeed(0, 0);
-  currentAttackCoolTime = BossConfig::dash_dashTime;
   dashDir = DashDirection::Stay;
   AttackDamage = defaultDamage;
   dashAt = Time::Elapsed() + BossConfig::dash_noticeTime;
   SetDelayDefaultMoveSpeed(BossConfig::dash_noticeTime, UserConfig::Instance->bossMoveSpeedC);
   Invoke(BossConfig::dash_noticeTime, [this] { DashChasing(); });
   Aim();
+  return BossConfig::dash_dashTime;
 }
 
 void DashBossController::Aim() {

@@ -22,23 +22,24 @@ class DashBossController : public BossBase {
   std::optional<float> SecondsToAttack() const override;
 
   void OnCollisionToTank(Vec3 dir) override;
-  void Update() override;
   void FixedUpdate() override;
 
  private:
   void PrepareEntrance(EnemyInfo& info) override;
   void OnSummoned(const EnemyInfo& info) override;
   void OnReturned() override;
+  void Step() override;
+  // Its clock counts the seconds that it roams.
+  bool IsAttackClockRunning() const override { return dashDir == DashDirection::Direction && currentMoveSpeed != 0; }
+  // Stops to aim.
+  float Attack() override;
 
-  void StartAiming();
   void Aim();
   void DashChasing();
   void HitWall();
   void Crash(Vec3 dir);
   void SummonChild(Vec3 dir);
 
-  // Seconds of movement before it next aims.
-  float currentAttackCoolTime = 0;
   DashDirection dashDir = DashDirection::Direction;
   double dashAt = 0;
   float dashDamage = 0;

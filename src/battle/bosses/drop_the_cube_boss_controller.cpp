@@ -29,13 +29,9 @@ void DropTheCubeBossController::Start() {
 
 void DropTheCubeBossController::PrepareEntrance(EnemyInfo& info) { info.direction = EnemyManager::RandomDirection(); }
 
-void DropTheCubeBossController::Update() {
-  BossBase::Update();
-  if (!IsEnabled || IsTankDestroyed()) return;
-  currentDropTime -= Time::Delta();
-  if (currentDropTime >= 0) return;
-  currentDropTime = BossConfig::meteorCoolTime;
+float DropTheCubeBossController::Attack() {
   StartRoutine(Drop());
+  return BossConfig::meteorCoolTime;
 }
 
 Routine DropTheCubeBossController::Drop() {

@@ -17,15 +17,15 @@ class DropTheCubeBossController : public BossBase {
   // The meteor, with a DroppedCubeBossController on its root.
   Prefab child;
 
-  std::optional<float> SecondsToAttack() const override { return currentDropTime; }
+  std::optional<float> SecondsToAttack() const override { return AttackClock(); }
 
   void Start() override;
-  void Update() override;
 
  private:
   void PrepareEntrance(EnemyInfo& info) override;
-  void OnSummoned(const EnemyInfo& /*info*/) override { currentDropTime = kFirstAttackTime; }
+  void OnSummoned(const EnemyInfo& /*info*/) override { StartAttackClock(kFirstAttackTime); }
   void OnReturned() override;
+  float Attack() override;
 
   Routine Drop();
   void MakeMeteoChild();
@@ -35,7 +35,6 @@ class DropTheCubeBossController : public BossBase {
   // Those dropped in this fight, alive or not, and those still idle.
   std::vector<DroppedCubeBossController*> childList;
   std::deque<DroppedCubeBossController*> reserveChildList;
-  float currentDropTime = 0;
 };
 
 }  // namespace brakkon

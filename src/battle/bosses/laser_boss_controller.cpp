@@ -22,7 +22,7 @@ LaserBossController::LaserBossController()
 void LaserBossController::OnSummoned(const EnemyInfo& /*info*/) {
   SetBeams(BeamState::Off);
   for (BossAttackColliderController* beam : attackCollider) beam->attackDamage = AttackDamage;
-  currentAttackCoolTime = attackCoolTime / 2;
+  StartAttackClock(attackCoolTime / 2);
 }
 
 std::optional<float> LaserBossController::SecondsToAttack() const {
@@ -30,17 +30,17 @@ std::optional<float> LaserBossController::SecondsToAttack() const {
   return static_cast<float>(fireAt - Time::Elapsed());
 }
 
-void LaserBossController::Update() {
-  BossBase::Update();
-  if (!IsEnabled) return;
-  laserAnchor->Rotate({0, kDegreesPerSecond * Time::Delta(), 0});
-  currentAttackCoolTime -= Time::Delta();
-  if (currentAttackCoolTime >= 0) return;
-  currentAttackCoolTime = kWarningTime + kFiringTime + attackCoolTime;
-  StartRoutine(Attack());
+void LaserBossController::Step() {
+  BossBase::Step();
+  if (IsEnabled) laserAnchor->Rotate({0, kDegreesPerSecond * Time::Delta(), 0});
 }
 
-Routine LaserBossController::Attack() {
+float LaserBossController::Attack() {
+  StartRoutine(Sweep());
+  return kWarningTime + kFiringTime + attackCoolTime;
+}
+
+Routine LaserBossController::Sweep() {
   laserSfx->Play();
   SetBeams(BeamState::Warning);
   fireAt = Time::Elapsed() + kWarningTime;
@@ -48,6 +48,7 @@ Routine LaserBossController::Attack() {
 
   laserAttackSfx->Play();
   SetBeams(BeamState::Firing);
+  Call(onAttack);
   co_await Seconds(kFiringTime);
 
   laserAttackSfx->Stop();

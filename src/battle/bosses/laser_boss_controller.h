@@ -32,16 +32,16 @@ class LaserBossController : public BossBase {
   BeamState Beams() const { return beams; }
   std::optional<float> SecondsToAttack() const override;
 
-  void Update() override;
-
  private:
   void PrepareEntrance(EnemyInfo& info) override { info.direction = RandomDiagonal(); }
   void OnSummoned(const EnemyInfo& info) override;
   void OnReturned() override { SetBeams(BeamState::Off); }
-  Routine Attack();
+  // The beams turn all the time, lit or not.
+  void Step() override;
+  float Attack() override;
+  Routine Sweep();
   void SetBeams(BeamState state);
 
-  float currentAttackCoolTime = 0;
   BeamState beams = BeamState::Off;
   double fireAt = 0;
 };

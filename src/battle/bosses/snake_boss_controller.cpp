@@ -37,6 +37,7 @@ void SnakeBossController::PrepareEntrance(EnemyInfo& info) {
 
 void SnakeBossController::OnSummoned(const EnemyInfo& /*info*/) {
   next = {headTile, Direction};
+  StartAttackClock(0);
   isTween = true;
   Invoke(kFirstStepTime, [this] { StartIsTween(); });
 
@@ -114,13 +115,11 @@ void SnakeBossController::RemoveTarget() {
   if (removed.IsAlive()) removed.cube->ReturnEnemy();
 }
 
-void SnakeBossController::Update() {
+void SnakeBossController::Step() {
   if (!IsEnabled) return;
   if (invincibilityTime >= 0) invincibilityTime -= Time::Delta();
   CountDownParalysis();
   CutAtDeadPart();
-  // Each step is on its way to a meal, which grows the body: by a destroyed tank it stands still.
-  if (!isTween && !IsTankDestroyed()) StartStep();
 }
 
 // Only the head is held: the body finishes its step and waits.

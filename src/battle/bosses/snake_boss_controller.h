@@ -34,14 +34,19 @@ class SnakeBossController : public BossBase {
   // Of the step in progress.
   Vec3 Heading() const { return next.heading; }
 
-  // Replaces the cubes' step: the head does not move by speed and shows no status tint.
-  void Update() override;
-
  private:
   void PrepareEntrance(EnemyInfo& info) override;
   void OnSummoned(const EnemyInfo& info) override;
   void OnReturned() override;
   void StartIsTween() { isTween = false; }
+  // Replaces the cubes' step: the head does not move by speed and shows no status tint.
+  void Step() override;
+  // Each step is on its way to a meal, which grows the body: the next begins as soon as the last has ended.
+  bool IsAttackClockRunning() const override { return !isTween; }
+  float Attack() override {
+    StartStep();
+    return 0;
+  }
 
   HeldCube TakeCube(const EnemyInfo& info) const;
   void AddPart(SnakeGrid::Step place, EnemyInfo info);

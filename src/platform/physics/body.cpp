@@ -11,7 +11,10 @@ Body::Body() : Listed(this) { Engine::Get<Physics>(); }
 
 namespace {
 
-// A step longer than this is taken in pieces, so that a fast body or a long frame never carries it through a wall.
+// A step longer than this is taken in pieces, so that a fast body or a long frame never carries it through a wall. That
+// holds while a piece is shorter than a wall's thickness and a body's width together: such a piece, once it reaches a
+// wall, ends inside it and is pushed back out on the side that it came from. The game's walls are 4 thick and its
+// bodies at least 1 wide (a half-width of 0.5, the default; the tanks' is 0.75), which makes 5, well above 1.
 constexpr float kLongestStep = 1.0f;
 // Far more than the fastest body that the balance allows needs in the longest frame.
 constexpr float kMostPieces = 4096;

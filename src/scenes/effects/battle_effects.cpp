@@ -37,11 +37,17 @@ void WallHit(Object& effect) {
   Compose(effect, {Flash(palette::kFlame.WithAlpha(0.8f), 1.1f, 0.1f), Sparks(palette::kFlame, 3, 1)});
 }
 
+// The blade scrapes along the wall: sparks fly both ways along the effect's own x axis, rising a little, so that it
+// looks the same turned half round and lies along whichever wall it is turned to.
 void ShurikenWallHit(Object& effect) {
-  ParticleOptions sparks = Sparks(kCubeLight, 12, 3);
+  constexpr float kRise = 0.35f;
+  ParticleOptions sparks = Sparks(kCubeLight, 6, 3);
   sparks.shape = EmitterShape::Cone;
-  sparks.angle = 60;
-  Compose(effect, {Flash(kCubeLight, 2.4f), sparks});
+  sparks.angle = 30;
+  Compose(effect, {Flash(kCubeLight, 2.4f)});
+  for (const float way : {1.0f, -1.0f}) {
+    AddParticles(effect, sparks).Owner().SetLocalRotation(LookRotation({way, kRise, 0}));
+  }
 }
 
 void CubeExplosion(Object& effect) {

@@ -1,6 +1,9 @@
+#include "arsenal/abilities/shuriken_controller.h"
+#include "arsenal/armory_controller.h"
 #include "arsenal/damage.h"
 #include "arsenal/tank_controller.h"
 #include "arsenal/tank_weapon_controller.h"
+#include "battle/in_game_manager.h"
 #include "playtest/gallery/gallery.h"
 #include "support/firing_range.h"
 
@@ -53,6 +56,38 @@ std::vector<Scene> Scenes() {
   };
 }
 
+// A straight blade that strikes each wall in turn, from a tank that stands near it, taken as the spark flies.
+void ShootBladeWalls(const GallerySettings& gallery) {
+  constexpr float kTankToWall = 6;
+  constexpr float kSlant = 0.5f;
+  const std::pair<const char*, Vec3> walls[] = {{"blade_wall_top", kForward},
+                                                {"blade_wall_bottom", -kForward},
+                                                {"blade_wall_right", kRight},
+                                                {"blade_wall_left", -kRight}};
+  for (const auto& [name, outward] : walls) {
+    const Vec3 along{outward.z, 0, outward.x};
+    Visit visit(gallery, RecordAt(1));
+    FiringRange range(visit.game, visit.player);
+    // Out of the way, so that the wave goes on.
+    range.AddTarget((along - outward) * 9.0f);
+    const float wall = glm::dot(glm::abs(outward), Vec3{InGameManager::kMapWidth, 0, InGameManager::kMapHeight});
+    TankController& tank = *TankController::Instance;
+    tank.Owner().SetPosition(outward * (wall - kTankToWall));
+    // Lets the camera catch up.
+    visit.game.Run(3);
+
+    ShurikenController& blade = *ArmoryController::Instance->shuriken[0];
+    blade.SetShuriken(&MainGun(), tank.CurrentPosition, Normalize(outward + kSlant * along));
+    const auto gap = [&] { return wall - glm::dot(blade.Owner().Position(), outward); };
+    for (float before = INFINITY; gap() < before;) {
+      before = gap();
+      visit.game.Step();
+    }
+    visit.game.Run(0.05);
+    visit.Shoot(name);
+  }
+}
+
 void ShootAbilities(const GallerySettings& gallery) {
   constexpr Vec3 kAim{0.6f, 0, 0.8f};
   for (const Scene& scene : Scenes()) {
@@ -70,6 +105,7 @@ void ShootAbilities(const GallerySettings& gallery) {
     }
     visit.Shoot(scene.name);
   }
+  ShootBladeWalls(gallery);
 }
 
 const GalleryArea kArea("abilities", ShootAbilities);
