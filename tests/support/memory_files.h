@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/storage/files.h"
 
@@ -12,16 +13,29 @@ class MemoryFiles : public Files {
   std::map<std::string, std::string> contents;
   bool isReadOnly = false;
   bool isFull = false;
+  // Names that are links to a folder elsewhere.
+  std::set<std::string> linksToFolders;
 
   using Files::Read;
 
-  bool Exists(const std::string& name) const override { return contents.contains(name); }
+  bool Exists(const std::string& name) const override {
+    return contents.contains(name) || linksToFolders.contains(name);
+  }
 
   std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const override {
-    return Exists(name) && contents.at(name).size() <= maxSize ? std::optional(contents.at(name)) : std::nullopt;
+    return contents.contains(name) && contents.at(name).size() <= maxSize ? std::optional(contents.at(name))
+                                                                          : std::nullopt;
+  }
+
+  std::optional<std::string> NonFileBehindLink(const std::string& name) const override {
+    return linksToFolders.contains(name) ? std::optional("the folder /elsewhere/" + name) : std::nullopt;
   }
 
   bool Write(const std::string& name, std::string_view content) override {
+    if (linksToFolders.contains(name)) {
+      SetWriteError(WriteError::NotAFile);
+      return false;
+    }
     if (isReadOnly || isFull || !IsPlainName(name)) {
       SetWriteError(isFull ? WriteError::DiskFull : isReadOnly ? WriteError::NotWritable : WriteError::Other);
       return false;
@@ -32,7 +46,7 @@ class MemoryFiles : public Files {
 
   bool Rename(const std::string& from, const std::string& to) override {
     // A full disk still takes a rename, which needs no room.
-    if (isReadOnly || !Exists(from) || !IsPlainName(to)) {
+    if (isReadOnly || !contents.contains(from) || !IsPlainName(to) || linksToFolders.contains(to)) {
       SetWriteError(isReadOnly ? WriteError::NotWritable : WriteError::Other);
       return false;
     }

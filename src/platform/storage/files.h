@@ -9,8 +9,9 @@
 
 namespace brakkon {
 
-// Why a write failed, in the terms in which the player is told.
-enum class WriteError { None, DiskFull, NotWritable, Other };
+// Why a write failed, in the terms in which the player is told. `NotAFile`: the name is a link that leads to something
+// that is not a file, such as a folder or a device, which is never replaced.
+enum class WriteError { None, DiskFull, NotWritable, NotAFile, Other };
 
 // The player's folder. It is flat: a name that would lead anywhere else is refused by every operation.
 class Files {
@@ -38,6 +39,11 @@ class Files {
   // Moves a damaged file out of the way, to the first free "name.damaged-1", "name.damaged-2", ..., and gives where it
   // went. A file reached through a link is moved beside itself, and the link stays for the next write to follow.
   virtual std::optional<std::string> SetAside(const std::string& name);
+
+  // What the name leads to when it is a link to something other than a regular file, such as "the folder /home/a/b";
+  // nothing otherwise. What lies at the end of such a link is never read, replaced or set aside: the link and its
+  // target stay as they are, and every write refuses them with `NotAFile`.
+  virtual std::optional<std::string> NonFileBehindLink(const std::string& /*name*/) const { return std::nullopt; }
 
   // Why the latest Write or Rename that failed did so.
   WriteError LastWriteError() const { return lastWriteError_; }

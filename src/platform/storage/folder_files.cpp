@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/storage/read_file.h"
 
@@ -58,6 +59,31 @@ std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path) {
   return std::nullopt;
 }
 
+// What lies at `path` when that is there and is not a regular file, for a message.
+std::optional<std::string> NonFileAt(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  const auto named = [&](std::string_view kind) { return fmt::format("the {} {}", kind, path.string()); };
+  switch (type) {
+    // A target that cannot even be looked up is left to the read or write, which fails and says why.
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular:
+      return std::nullopt;
+    case std::filesystem::file_type::directory:
+      return named("folder");
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+      return named("device");
+    case std::filesystem::file_type::fifo:
+      return named("pipe");
+    case std::filesystem::file_type::socket:
+      return named("socket");
+    default:
+      return fmt::format("{}, which is not a file", path.string());
+  }
+}
+
 }  // namespace
 
 FolderFiles::FolderFiles(std::string path) : path_(std::move(path)) {
@@ -87,6 +113,12 @@ bool FolderFiles::Exists(const std::string& name) const {
   return IsPlainName(name) && access(PathOf(name).c_str(), F_OK) == 0;
 }
 
+std::optional<std::string> FolderFiles::NonFileBehindLink(const std::string& name) const {
+  if (!IsPlainName(name)) return std::nullopt;
+  const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
+  return target && *target != PathOf(name) ? NonFileAt(*target) : std::nullopt;
+}
+
 std::optional<std::string> FolderFiles::Read(const std::string& name, std::size_t maxSize) const {
   return IsPlainName(name) ? ReadFile(PathOf(name), maxSize) : std::nullopt;
 }
@@ -106,6 +138,7 @@ bool FolderFiles::Replace(const std::string& name, std::string_view content, Syn
   if (!OpenFolder()) return Fail("write", PathOf(name));
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
   if (!target) return Fail("follow the link", PathOf(name));
+  if (*target != PathOf(name) && NonFileAt(*target)) return RefuseNonFile(name, *NonFileAt(*target));
 
   // The half-written copy lies beside the file that it replaces, at the end of the link if there is one, so that a
   // rename can put it in place.
@@ -136,6 +169,10 @@ std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
     return std::nullopt;
   }
   if (*target == PathOf(name)) return Files::SetAside(name);
+  if (const std::optional<std::string> nonFile = NonFileAt(*target)) {
+    RefuseNonFile(name, *nonFile);
+    return std::nullopt;
+  }
 
   // Renaming the link would leave a plain file in its place at the next save, and the file at its end forgotten.
   const std::string newPath = NameForDamaged(target->string(), [](const std::string& candidate) {
@@ -162,6 +199,12 @@ bool FolderFiles::Fail(const std::string& action, const std::string& path) {
   SetWriteError(ErrorOf(error));
   Log("Cannot {} {}: {}", action, path, std::strerror(error));
   errno = error;
+  return false;
+}
+
+bool FolderFiles::RefuseNonFile(const std::string& name, const std::string& nonFile) {
+  SetWriteError(WriteError::NotAFile);
+  Log("Cannot write {}: it leads to {}", PathOf(name), nonFile);
   return false;
 }
 

@@ -25,6 +25,7 @@ class FolderFiles : public Files {
   bool WriteCopy(const std::string& name, std::string_view content) override;
   bool Rename(const std::string& from, const std::string& to) override;
   std::optional<std::string> SetAside(const std::string& name) override;
+  std::optional<std::string> NonFileBehindLink(const std::string& name) const override;
 
  protected:
   // Every system call that changes the folder is made through here, so that a test can break any one of them.
@@ -42,6 +43,7 @@ class FolderFiles : public Files {
   bool WriteContent(const std::string& path, std::string_view content, Sync sync);
   bool RenameOver(const std::string& fromPath, const std::string& toPath, int folder, Sync sync);
   bool Fail(const std::string& action, const std::string& path);
+  bool RefuseNonFile(const std::string& name, const std::string& nonFile);
 
   std::string path_;
   int folder_ = -1;

@@ -7,19 +7,16 @@
 #include "platform/storage/save_failures.h"
 
 namespace brakkon {
-namespace {
-
-bool MoveAside(Files& files, const std::string& name) {
-  const std::optional<std::string> newName = files.SetAside(name);
-  if (newName) Log("{} is damaged and has been set aside as {}", name, *newName);
-  return newName || !files.Exists(name);
-}
-
-}  // namespace
 
 GuardedFile::GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound,
                          SaveFailures* failures)
     : files_(files), failures_(failures), name_(std::move(name)), backupName_(name_ + ".backup") {
+  for (const std::string& fileName : {name_, backupName_}) {
+    if (const std::optional<std::string> nonFile = files_.NonFileBehindLink(fileName)) {
+      Log("{} leads to {}, which is left as it is; progress cannot be saved until it leads to a file", fileName,
+          *nonFile);
+    }
+  }
   const auto readSound = [&](const std::string& fileName) {
     std::optional<std::string> content = files_.Read(fileName, kMaxSize);
     return content && isSound(*content) ? content : std::nullopt;
@@ -29,18 +26,24 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
   if (isOnDisk_) return;
 
   content_ = readSound(backupName_);
-  fileIsDamaged_ = files_.Exists(name_);
-  backupIsDamaged_ = !content_ && files_.Exists(backupName_);
-  wasDamaged_ = fileIsDamaged_ || backupIsDamaged_;
+  fileIsDamaged_ = IsDamaged(name_);
+  backupIsDamaged_ = !content_ && IsDamaged(backupName_);
   SetDamageAside();
+  wasDamaged_ = setAsideCount_ > 0;
   if (content_) Log("Using {} in place of {}", backupName_, name_);
 }
 
 std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(backupName_, kMaxSize); }
 
 bool GuardedFile::Save(const std::string& content) {
-  const bool isSaved = Store(content);
-  if (failures_) failures_->Note(name_, isSaved ? WriteError::None : files_.LastWriteError());
+  // Nothing is written while either name leads to something that no save may replace.
+  const bool leadsToNonFile = files_.NonFileBehindLink(name_) || files_.NonFileBehindLink(backupName_);
+  const bool isSaved = !leadsToNonFile && Store(content);
+  if (failures_) {
+    failures_->Note(name_, isSaved          ? WriteError::None
+                           : leadsToNonFile ? WriteError::NotAFile
+                                            : files_.LastWriteError());
+  }
   return isSaved;
 }
 
@@ -52,7 +55,7 @@ bool GuardedFile::Store(const std::string& content) {
   // Saving the same again would push the only other version out of the backup.
   if (isOnDisk_ && content == content_) return true;
   // A folder that was out of reach at the start may have come back, with a save that was never read.
-  if (!isOurs_) fileIsDamaged_ = files_.Exists(name_);
+  if (!isOurs_) fileIsDamaged_ = IsDamaged(name_);
   if (!SetDamageAside()) return false;
   // A write can fail after the new content has taken the old one's place.
   isOnDisk_ = files_.Write(name_, content);
@@ -67,10 +70,22 @@ bool GuardedFile::Store(const std::string& content) {
   return true;
 }
 
+bool GuardedFile::IsDamaged(const std::string& fileName) const {
+  return files_.Exists(fileName) && !files_.NonFileBehindLink(fileName);
+}
+
 bool GuardedFile::SetDamageAside() {
-  if (fileIsDamaged_) fileIsDamaged_ = !MoveAside(files_, name_);
-  if (backupIsDamaged_) backupIsDamaged_ = !MoveAside(files_, backupName_);
+  if (fileIsDamaged_) fileIsDamaged_ = !MoveAside(name_);
+  if (backupIsDamaged_) backupIsDamaged_ = !MoveAside(backupName_);
   return !fileIsDamaged_ && !backupIsDamaged_;
+}
+
+bool GuardedFile::MoveAside(const std::string& fileName) {
+  const std::optional<std::string> newName = files_.SetAside(fileName);
+  if (!newName) return !files_.Exists(fileName);
+  Log("{} is damaged and has been set aside as {}", fileName, *newName);
+  ++setAsideCount_;
+  return true;
 }
 
 }  // namespace brakkon

@@ -1,6 +1,9 @@
 #include "platform/storage/preferences.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -254,6 +257,90 @@ TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
   }
 }
 
+// What a link may lead to that is not a file: a folder of the player's, a pipe and a socket. A device is tried by hand,
+// since making one takes rights that a test does not have.
+enum class NonFile { Folder, Pipe, Socket };
+
+void MakeNonFile(NonFile kind, const std::string& path) {
+  if (kind == NonFile::Folder) {
+    fs::create_directory(path);
+    WriteText(path + "/letter.txt", "dear");
+  } else if (kind == NonFile::Pipe) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  } else {
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {.sun_family = AF_UNIX};
+    ASSERT_LT(path.size(), sizeof(address.sun_path));
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(server);
+  }
+}
+
+TEST(FolderFiles, ALinkToWhatIsNotAFileIsLeftAsItIsAndEverySaveFailsUntilItIsMended) {
+  for (const NonFile kind : {NonFile::Folder, NonFile::Pipe, NonFile::Socket}) {
+    for (const std::string linked : {"preferences.json", "preferences.json.backup"}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << linked);
+      const TemporaryFolder folder;
+      const TemporaryFolder other;
+      StoreStage(folder, 1);
+      StoreStage(folder, 2);
+      const std::string target = other.Path() + "/Documents";
+      MakeNonFile(kind, target);
+      fs::remove(folder.Path() + "/" + linked);
+      fs::create_symlink(target, folder.Path() + "/" + linked);
+      const fs::file_type type = fs::symlink_status(target).type();
+
+      FolderFiles files(folder.Path());
+      SaveFailures failures;
+      Preferences preferences(files, &failures);
+      EXPECT_FALSE(preferences.WasDamaged()) << "nothing was set aside";
+      EXPECT_EQ(preferences.GetInt("stage"), linked == "preferences.json" ? 1 : 2) << "the backup is used in its place";
+      EXPECT_THAT(files.NonFileBehindLink(linked), testing::Optional(testing::HasSubstr(target)));
+      preferences.SetInt("stage", 3);
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(preferences.Flush());
+        EXPECT_EQ(failures.Reason(), WriteError::NotAFile);
+      }
+      EXPECT_FALSE(files.Write(linked, "{}"));
+      EXPECT_EQ(files.SetAside(linked), std::nullopt);
+
+      EXPECT_EQ(fs::read_symlink(folder.Path() + "/" + linked), target);
+      EXPECT_EQ(fs::symlink_status(target).type(), type);
+      if (kind == NonFile::Folder) {
+        EXPECT_EQ(ReadFile(target + "/letter.txt"), "dear");
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(other.Path()), fs::directory_iterator()), 1);
+      for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+      }
+
+      fs::remove(folder.Path() + "/" + linked);
+      EXPECT_TRUE(preferences.Flush());
+      EXPECT_EQ(failures.Reason(), WriteError::None);
+      EXPECT_EQ(Preferences(files).GetInt("stage"), 3);
+    }
+  }
+}
+
+// In the game's own folder, where no link leads elsewhere, whatever is not a file is damage, and is set aside.
+TEST(FolderFiles, WhatIsNotAFileInThePlayersOwnFolderIsSetAside) {
+  for (const NonFile kind : {NonFile::Folder, NonFile::Pipe}) {
+    const TemporaryFolder folder;
+    StoreStage(folder, 1);
+    StoreStage(folder, 2);
+    fs::remove(folder.Path() + "/preferences.json");
+    MakeNonFile(kind, folder.Path() + "/preferences.json");
+
+    FolderFiles files(folder.Path());
+    Preferences preferences(files);
+    EXPECT_TRUE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetInt("stage"), 1);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() + "/preferences.json.damaged-1")));
+  }
+}
+
 // No name for the damaged copy fits beside a file whose own name is nearly as long as a name may be.
 TEST(FolderFiles, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
   const TemporaryFolder folder;
@@ -266,6 +353,7 @@ TEST(FolderFiles, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
   EXPECT_EQ(files.LastWriteError(), WriteError::Other);
   EXPECT_EQ(ReadFile(target), "{not json");
   EXPECT_EQ(fs::read_symlink(folder.Path() + "/preferences.json"), target);
+  EXPECT_FALSE(Preferences(files).WasDamaged()) << "the player is not told of a file set aside";
 }
 
 TEST(FolderFiles, TellsWhyAWriteFailed) {
