@@ -13,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/core/log.h"
 #include "platform/storage/folder_files.h"
 #include "platform/storage/read_file.h"
 #include "platform/storage/save_failures.h"
@@ -84,9 +85,8 @@ TEST(Preferences, KeepsWhatWasFlushedAndNothingElse) {
 TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {
   MemoryFiles files;
   int count = 0;
-  for (const std::string& damage :
-       {std::string(), std::string("{\"stage\": 2"), std::string("[]"), std::string("{\"stage\": 4294967296}"),
-        std::string("{\"stage\": 1.5}"), std::string(100000, '[') + std::string(100000, ']')}) {
+  for (const std::string& damage : {std::string(), std::string("{\"stage\": 2"), std::string("[]"), std::string("7"),
+                                    std::string(100000, '[') + std::string(100000, ']')}) {
     FlushStage(files, 1);
     FlushStage(files, 2);
     FlushStage(files, 2);
@@ -98,6 +98,32 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_EQ(Preferences(files).GetInt("stage"), 1) << "killed before the first flush";
     EXPECT_TRUE(preferences.Flush());
     EXPECT_EQ(files.Read("preferences.json.damaged-" + std::to_string(++count)), damage);
+  }
+}
+
+TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothingElse) {
+  MemoryFiles files;
+  for (const std::string odd : {"1.5", "99999999999", "-2147483649", "true", "null", "[1]", "{\"a\": 1}"}) {
+    SCOPED_TRACE(odd);
+    files.contents["preferences.json"] = R"({"stage": 36, "name": "전차", "odd": )" + odd + "}";
+    std::vector<std::string> log;
+    Preferences preferences = [&] {
+      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+      return Preferences(files);
+    }();
+    EXPECT_FALSE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetInt("stage"), 36);
+    EXPECT_EQ(preferences.GetString("name"), "전차");
+    EXPECT_EQ(preferences.GetInt("odd", -1), -1);
+    EXPECT_EQ(preferences.GetString("odd", "none"), "none");
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_THAT(log[0], testing::HasSubstr("\"odd\""));
+
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_FALSE(files.Exists("preferences.json.damaged-1"));
+    const Preferences reopened(files);
+    EXPECT_FALSE(reopened.HasKey("odd")) << "the next flush leaves it out";
+    EXPECT_EQ(reopened.GetInt("stage"), 36);
   }
 }
 
