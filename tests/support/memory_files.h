@@ -31,27 +31,22 @@ class MemoryFiles : public Files {
     return linksToFolders.contains(name) ? std::optional("the folder /elsewhere/" + name) : std::nullopt;
   }
 
-  bool Write(const std::string& name, std::string_view content) override {
-    if (linksToFolders.contains(name)) {
-      SetWriteError(WriteError::NotAFile);
-      return false;
-    }
-    if (isReadOnly || isFull || !IsPlainName(name)) {
-      SetWriteError(isFull ? WriteError::DiskFull : isReadOnly ? WriteError::NotWritable : WriteError::Other);
-      return false;
-    }
+  WriteError Write(const std::string& name, std::string_view content) override {
+    if (linksToFolders.contains(name)) return WriteError::NotAFile;
+    if (isFull) return WriteError::DiskFull;
+    if (isReadOnly) return WriteError::NotWritable;
+    if (!IsPlainName(name)) return WriteError::Other;
     contents[name] = content;
-    return true;
+    return WriteError::None;
   }
 
-  bool Rename(const std::string& from, const std::string& to) override {
+  WriteError Rename(const std::string& from, const std::string& to) override {
     // A full disk still takes a rename, which needs no room.
-    if (isReadOnly || !contents.contains(from) || !IsPlainName(to) || linksToFolders.contains(to)) {
-      SetWriteError(isReadOnly ? WriteError::NotWritable : WriteError::Other);
-      return false;
-    }
+    if (isReadOnly) return WriteError::NotWritable;
+    if (!contents.contains(from) || !IsPlainName(to) || linksToFolders.contains(to)) return WriteError::Other;
     contents[to] = contents.at(from);
-    return contents.erase(from);
+    contents.erase(from);
+    return WriteError::None;
   }
 };
 

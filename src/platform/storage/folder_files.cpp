@@ -123,17 +123,18 @@ std::optional<std::string> FolderFiles::Read(const std::string& name, std::size_
   return IsPlainName(name) ? ReadFile(PathOf(name), maxSize) : std::nullopt;
 }
 
-bool FolderFiles::Write(const std::string& name, std::string_view content) { return Replace(name, content, Sync::Yes); }
+WriteError FolderFiles::Write(const std::string& name, std::string_view content) {
+  return Replace(name, content, Sync::Yes);
+}
 
-bool FolderFiles::WriteCopy(const std::string& name, std::string_view content) {
+WriteError FolderFiles::WriteCopy(const std::string& name, std::string_view content) {
   return Replace(name, content, Sync::No);
 }
 
-bool FolderFiles::Replace(const std::string& name, std::string_view content, Sync sync) {
+WriteError FolderFiles::Replace(const std::string& name, std::string_view content, Sync sync) {
   if (!IsPlainName(name)) {
     Log("Refusing to write a file whose name is not a plain one");
-    SetWriteError(WriteError::Other);
-    return false;
+    return WriteError::Other;
   }
   if (!OpenFolder()) return Fail("write", PathOf(name));
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
@@ -146,33 +147,24 @@ bool FolderFiles::Replace(const std::string& name, std::string_view content, Syn
   const bool isWritten = InFolderOf(*target, [&](int folder) {
     return WriteContent(temporary, content, sync) && RenameOver(temporary, *target, folder, sync);
   });
-  if (isWritten) return true;
-  Fail("write", *target);
+  if (isWritten) return WriteError::None;
+  const WriteError error = Fail("write", *target);
   unlink(temporary.c_str());
-  return false;
+  return error;
 }
 
-bool FolderFiles::Rename(const std::string& from, const std::string& to) {
-  if (!IsPlainName(from) || !IsPlainName(to)) {
-    SetWriteError(WriteError::Other);
-    return false;
-  }
-  if (OpenFolder() && RenameOver(PathOf(from), PathOf(to), folder_, Sync::Yes)) return true;
+WriteError FolderFiles::Rename(const std::string& from, const std::string& to) {
+  if (!IsPlainName(from) || !IsPlainName(to)) return WriteError::Other;
+  if (OpenFolder() && RenameOver(PathOf(from), PathOf(to), folder_, Sync::Yes)) return WriteError::None;
   return Fail("rename", PathOf(from));
 }
 
-std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
+SetAsideOutcome FolderFiles::SetAside(const std::string& name) {
   if (!IsPlainName(name)) return Files::SetAside(name);
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
-  if (!target) {
-    Fail("follow the link", PathOf(name));
-    return std::nullopt;
-  }
+  if (!target) return {.error = Fail("follow the link", PathOf(name))};
   if (*target == PathOf(name)) return Files::SetAside(name);
-  if (const std::optional<std::string> nonFile = NonFileAt(*target)) {
-    RefuseNonFile(name, *nonFile);
-    return std::nullopt;
-  }
+  if (const std::optional<std::string> nonFile = NonFileAt(*target)) return {.error = RefuseNonFile(name, *nonFile)};
 
   // Renaming the link would leave a plain file in its place at the next save, and the file at its end forgotten.
   const std::string newPath = NameForDamaged(target->string(), [](const std::string& candidate) {
@@ -180,9 +172,10 @@ std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
     // A name that the system cannot even look up is free here, and its rename below fails and says why.
     return std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored));
   });
-  if (InFolderOf(*target, [&](int folder) { return RenameOver(*target, newPath, folder, Sync::Yes); })) return newPath;
-  Fail("set aside", *target);
-  return std::nullopt;
+  if (InFolderOf(*target, [&](int folder) { return RenameOver(*target, newPath, folder, Sync::Yes); })) {
+    return {.newName = newPath};
+  }
+  return {.error = Fail("set aside", *target)};
 }
 
 bool FolderFiles::InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action) {
@@ -194,18 +187,16 @@ bool FolderFiles::InFolderOf(const std::filesystem::path& path, const std::funct
   return isDone;
 }
 
-bool FolderFiles::Fail(const std::string& action, const std::string& path) {
+WriteError FolderFiles::Fail(const std::string& action, const std::string& path) {
   const int error = errno;
-  SetWriteError(ErrorOf(error));
   Log("Cannot {} {}: {}", action, path, std::strerror(error));
   errno = error;
-  return false;
+  return ErrorOf(error);
 }
 
-bool FolderFiles::RefuseNonFile(const std::string& name, const std::string& nonFile) {
-  SetWriteError(WriteError::NotAFile);
+WriteError FolderFiles::RefuseNonFile(const std::string& name, const std::string& nonFile) const {
   Log("Cannot write {}: it leads to {}", PathOf(name), nonFile);
-  return false;
+  return WriteError::NotAFile;
 }
 
 bool FolderFiles::WriteContent(const std::string& path, std::string_view content, Sync sync) {

@@ -36,56 +36,57 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
 std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(backupName_, kMaxSize); }
 
 bool GuardedFile::Save(const std::string& content) {
-  // Nothing is written while either name leads to something that no save may replace.
-  const bool leadsToNonFile = files_.NonFileBehindLink(name_) || files_.NonFileBehindLink(backupName_);
-  const bool isSaved = !leadsToNonFile && Store(content);
-  if (failures_) {
-    failures_->Note(name_, isSaved          ? WriteError::None
-                           : leadsToNonFile ? WriteError::NotAFile
-                                            : files_.LastWriteError());
-  }
-  return isSaved;
+  const WriteError error = Store(content);
+  NoteFailure(error);
+  return error == WriteError::None;
 }
 
 void GuardedFile::NoteFailure(WriteError error) {
   if (failures_) failures_->Note(name_, error);
 }
 
-bool GuardedFile::Store(const std::string& content) {
+WriteError GuardedFile::Store(const std::string& content) {
+  // Nothing is written while either name leads to something that no save may replace.
+  if (files_.NonFileBehindLink(name_) || files_.NonFileBehindLink(backupName_)) return WriteError::NotAFile;
   // Saving the same again would push the only other version out of the backup.
-  if (isOnDisk_ && content == content_) return true;
+  if (isOnDisk_ && content == content_) return WriteError::None;
   // A folder that was out of reach at the start may have come back, with a save that was never read.
   if (!isOurs_) fileIsDamaged_ = IsDamaged(name_);
-  if (!SetDamageAside()) return false;
+  if (const WriteError error = SetDamageAside(); error != WriteError::None) return error;
   // A write can fail after the new content has taken the old one's place.
-  isOnDisk_ = files_.Write(name_, content);
+  const WriteError error = files_.Write(name_, content);
+  isOnDisk_ = error == WriteError::None;
   isOurs_ = isOurs_ || files_.Exists(name_);
-  if (!isOnDisk_) return false;
+  if (!isOnDisk_) return error;
 
-  // The backup comes second, so that it is never replaced before what was rescued from it is safe.
+  // The backup comes second, so that it is never replaced before what was rescued from it is safe. One that cannot be
+  // written keeps an older version, which a later save brings up to date; the save itself has gone through.
   const std::optional<std::string> previous = std::exchange(content_, content);
   const bool isPreviousFit = !std::exchange(isContentUnfit_, false);
-  if (!isPreviousFit && files_.Exists(backupName_)) return true;
-  files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
-  return true;
+  if (isPreviousFit || !files_.Exists(backupName_)) {
+    files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
+  }
+  return WriteError::None;
 }
 
 bool GuardedFile::IsDamaged(const std::string& fileName) const {
   return files_.Exists(fileName) && !files_.NonFileBehindLink(fileName);
 }
 
-bool GuardedFile::SetDamageAside() {
-  if (fileIsDamaged_) fileIsDamaged_ = !MoveAside(name_);
-  if (backupIsDamaged_) backupIsDamaged_ = !MoveAside(backupName_);
-  return !fileIsDamaged_ && !backupIsDamaged_;
+WriteError GuardedFile::SetDamageAside() {
+  const WriteError fileError = fileIsDamaged_ ? MoveAside(name_) : WriteError::None;
+  fileIsDamaged_ = fileError != WriteError::None;
+  const WriteError backupError = backupIsDamaged_ ? MoveAside(backupName_) : WriteError::None;
+  backupIsDamaged_ = backupError != WriteError::None;
+  return fileError != WriteError::None ? fileError : backupError;
 }
 
-bool GuardedFile::MoveAside(const std::string& fileName) {
-  const std::optional<std::string> newName = files_.SetAside(fileName);
-  if (!newName) return !files_.Exists(fileName);
-  Log("{} is damaged and has been set aside as {}", fileName, *newName);
+WriteError GuardedFile::MoveAside(const std::string& fileName) {
+  const SetAsideOutcome outcome = files_.SetAside(fileName);
+  if (!outcome.newName) return files_.Exists(fileName) ? outcome.error : WriteError::None;
+  Log("{} is damaged and has been set aside as {}", fileName, *outcome.newName);
   ++setAsideCount_;
-  return true;
+  return WriteError::None;
 }
 
 }  // namespace brakkon

@@ -39,10 +39,10 @@ class GuardedFile {
   void KeepBackup() { isContentUnfit_ = true; }
 
  private:
-  bool Store(const std::string& content);
+  WriteError Store(const std::string& content);
   bool IsDamaged(const std::string& fileName) const;
-  bool SetDamageAside();
-  bool MoveAside(const std::string& fileName);
+  WriteError SetDamageAside();
+  WriteError MoveAside(const std::string& fileName);
 
   Files& files_;
   SaveFailures* failures_;

@@ -53,9 +53,9 @@ bool Preferences::Flush() {
     if (const int* number = std::get_if<int>(&value)) object.Add(key, Json(*number));
     if (const std::string* text = std::get_if<std::string>(&value)) object.Add(key, Json(*text));
   }
-  const bool isKeptAside = WriteValuesKeptAside();
-  if (!isKeptAside) file_.NoteFailure(files_.LastWriteError());
-  if (isKeptAside && file_.Save(object.Write())) return true;
+  const WriteError keptAsideError = WriteValuesKeptAside();
+  if (keptAsideError != WriteError::None) file_.NoteFailure(keptAsideError);
+  if (keptAsideError == WriteError::None && file_.Save(object.Write())) return true;
   Log("The preferences could not be saved; the next flush tries again");
   return false;
 }
@@ -74,15 +74,15 @@ void Preferences::KeepAside(const std::string& key) {
   WriteValuesKeptAside();
 }
 
-bool Preferences::WriteValuesKeptAside() {
+WriteError Preferences::WriteValuesKeptAside() {
   while (!keptAside_.empty()) {
     const auto& [key, value] = keptAside_.back();
     const std::string name = NameForDamaged(files_, key);
-    if (!files_.Write(name, value)) return false;
+    if (const WriteError error = files_.Write(name, value); error != WriteError::None) return error;
     Log("The unreadable \"{}\" is kept in {}", key, name);
     keptAside_.pop_back();
   }
-  return true;
+  return WriteError::None;
 }
 
 std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {

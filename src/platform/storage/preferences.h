@@ -48,7 +48,7 @@ class Preferences {
   using Values = std::map<std::string, std::variant<int, std::string, Unusable>>;
 
   static std::optional<Values> Parse(const std::string& text);
-  bool WriteValuesKeptAside();
+  WriteError WriteValuesKeptAside();
 
   Files& files_;
   GuardedFile file_;

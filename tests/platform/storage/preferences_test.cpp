@@ -328,8 +328,8 @@ TEST(FolderFiles, ALinkToWhatIsNotAFileIsLeftAsItIsAndEverySaveFailsUntilItIsMen
         EXPECT_FALSE(preferences.Flush());
         EXPECT_EQ(failures.Reason(), WriteError::NotAFile);
       }
-      EXPECT_FALSE(files.Write(linked, "{}"));
-      EXPECT_EQ(files.SetAside(linked), std::nullopt);
+      EXPECT_EQ(files.Write(linked, "{}"), WriteError::NotAFile);
+      EXPECT_EQ(files.SetAside(linked).error, WriteError::NotAFile);
 
       EXPECT_EQ(fs::read_symlink(folder.Path() + "/" + linked), target);
       EXPECT_EQ(fs::symlink_status(target).type(), type);
@@ -375,8 +375,9 @@ TEST(FolderFiles, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
   WriteText(target, "{not json");
   fs::create_symlink(target, folder.Path() + "/preferences.json");
   FolderFiles files(folder.Path());
-  EXPECT_EQ(files.SetAside("preferences.json"), std::nullopt);
-  EXPECT_EQ(files.LastWriteError(), WriteError::Other);
+  const SetAsideOutcome outcome = files.SetAside("preferences.json");
+  EXPECT_EQ(outcome.newName, std::nullopt);
+  EXPECT_EQ(outcome.error, WriteError::Other);
   EXPECT_EQ(ReadFile(target), "{not json");
   EXPECT_EQ(fs::read_symlink(folder.Path() + "/preferences.json"), target);
   EXPECT_FALSE(Preferences(files).WasDamaged()) << "the player is not told of a file set aside";
@@ -394,8 +395,7 @@ TEST(FolderFiles, TellsWhyAWriteFailed) {
       const TemporaryFolder folder;
       faultError = test.error;
       FaultyFolder files(folder.Path(), call, [] { errno = faultError; });
-      EXPECT_FALSE(files.Write("preferences.json", "{}"));
-      EXPECT_EQ(files.LastWriteError(), test.reason) << test.error;
+      EXPECT_EQ(files.Write("preferences.json", "{}"), test.reason) << test.error;
     }
   }
 }
@@ -407,7 +407,8 @@ TEST(FolderFiles, RefusesASecondCopyAndNamesThatLeaveTheFolder) {
     FolderFiles files(path);
     EXPECT_THROW(FolderFiles{path}, std::runtime_error);
     for (const std::string& name : {std::string("../out"), std::string(".."), std::string(), std::string("a\0b", 3)}) {
-      EXPECT_FALSE(files.Write(name, "x") || files.Exists(name)) << name;
+      EXPECT_EQ(files.Write(name, "x"), WriteError::Other) << name;
+      EXPECT_FALSE(files.Exists(name)) << name;
     }
   }
   EXPECT_NO_THROW(FolderFiles{path});
