@@ -102,7 +102,10 @@ TEST_F(UserDataTest, AnEarlyRecordIsBroughtUpToDateAndSaved) {
   EXPECT_EQ(record.gold, 0);
   EXPECT_EQ(record.isTankUnlocked, CurrentFixtureRecord().isTankUnlocked);
   EXPECT_TRUE(game.Logged("Talent List is Null"));
-  EXPECT_EQ(game.GetPreferences().GetString("GameData"), EncodeBase64(UserData::ObjectToByteArray(record)));
+  const std::optional<Bytes> stored = DecodeBase64(game.GetPreferences().GetString("GameData"));
+  ASSERT_TRUE(stored);
+  EXPECT_NE(*stored, FixtureBytes("early_version"));
+  EXPECT_EQ(UserData::ByteArrayToObject(*stored), record) << "stored as it was brought up to date";
 
   UserData::OverwriteData(RecordWith({{"gold", -5}}));
   EXPECT_EQ(UserData::Instance->unlimitGold.StrValue(), "2.1 b");

@@ -36,7 +36,7 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
 std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(backupName_, kMaxSize); }
 
 bool GuardedFile::Save(const std::string& content) {
-  const WriteError error = Store(content);
+  const WriteError error = WriteFileAndBackup(content);
   NoteFailure(error);
   return error == WriteError::None;
 }
@@ -45,7 +45,7 @@ void GuardedFile::NoteFailure(WriteError error) {
   if (failures_) failures_->Note(name_, error);
 }
 
-WriteError GuardedFile::Store(const std::string& content) {
+WriteError GuardedFile::WriteFileAndBackup(const std::string& content) {
   // Nothing is written while either name leads to something that no save may replace.
   if (files_.NonFileBehindLink(name_) || files_.NonFileBehindLink(backupName_)) return WriteError::NotAFile;
   // Saving the same again would push the only other version out of the backup.

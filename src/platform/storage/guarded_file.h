@@ -36,10 +36,10 @@ class GuardedFile {
   void NoteFailure(WriteError error);
   // The content reads, but holds something that the game could not use: the next save leaves the backup as it is,
   // rather than putting this content there in its place.
-  void KeepBackup() { isContentUnfit_ = true; }
+  void MarkContentUnfit() { isContentUnfit_ = true; }
 
  private:
-  WriteError Store(const std::string& content);
+  WriteError WriteFileAndBackup(const std::string& content);
   bool IsDamaged(const std::string& fileName) const;
   WriteError SetDamageAside();
   WriteError MoveAside(const std::string& fileName);

@@ -67,7 +67,7 @@ std::optional<std::string> Preferences::GetBackupString(const std::string& key) 
 
 void Preferences::KeepAside(const std::string& key) {
   if (!HasKey(key)) return;
-  file_.KeepBackup();
+  file_.MarkContentUnfit();
   // What the store could not hold is not there to be kept.
   if (std::holds_alternative<Unusable>(values_.at(key))) return;
   keptAside_.emplace_back(key, GetString(key, std::to_string(GetInt(key))));
