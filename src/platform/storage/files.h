@@ -44,7 +44,8 @@ class Files {
   virtual WriteError Rename(const std::string& from, const std::string& to) = 0;
 
   // Moves a damaged file out of the way, to the first free "name.damaged-1", "name.damaged-2", ..., and gives where it
-  // went. A file reached through a link is moved beside itself, and the link stays for the next write to follow.
+  // went, or why it could not go. A file reached through a link is moved beside itself, and the link stays for the next
+  // write to follow.
   virtual SetAsideOutcome SetAside(const std::string& name);
 
   // What the name leads to when it is a link to something other than a regular file, such as "the folder /home/a/b";

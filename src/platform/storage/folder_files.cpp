@@ -139,7 +139,8 @@ WriteError FolderFiles::Replace(const std::string& name, std::string_view conten
   if (!OpenFolder()) return Fail("write", PathOf(name));
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
   if (!target) return Fail("follow the link", PathOf(name));
-  if (*target != PathOf(name) && NonFileAt(*target)) return RefuseNonFile(name, *NonFileAt(*target));
+  const std::optional<std::string> nonFile = *target != PathOf(name) ? NonFileAt(*target) : std::nullopt;
+  if (nonFile) return RefuseNonFile(name, *nonFile);
 
   // The half-written copy lies beside the file that it replaces, at the end of the link if there is one, so that a
   // rename can put it in place.
