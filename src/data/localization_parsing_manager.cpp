@@ -45,7 +45,9 @@ void LocalizationParsingManager::Awake() {
   Owner().KeepAcrossScenes();
 
   const int stored = Outside().preferences->GetInt(kLanguageKey, -1);
-  currentLanguage = stored >= 0 && stored < kLanguageCount ? static_cast<LanguageType>(stored) : DeviceLanguage();
+  const bool isStored = stored >= 0 && stored < kLanguageCount;
+  if (!isStored && stored != -1) Log("The preference \"{}\" holds {}, which names no language", kLanguageKey, stored);
+  currentLanguage = isStored ? static_cast<LanguageType>(stored) : DeviceLanguage();
   Outside().preferences->SetInt(kLanguageKey, ToIndex(currentLanguage));
   ParsingXmlLocalizationFile();
 }

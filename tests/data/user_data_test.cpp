@@ -102,7 +102,10 @@ TEST_F(UserDataTest, AnEarlyRecordIsBroughtUpToDateAndSaved) {
   EXPECT_EQ(record.gold, 0);
   EXPECT_EQ(record.isTankUnlocked, CurrentFixtureRecord().isTankUnlocked);
   EXPECT_TRUE(game.Logged("Talent List is Null"));
-  EXPECT_EQ(game.GetPreferences().GetString("GameData"), EncodeBase64(UserData::ObjectToByteArray(record)));
+  const std::optional<Bytes> stored = DecodeBase64(game.GetPreferences().GetString("GameData"));
+  ASSERT_TRUE(stored);
+  EXPECT_NE(*stored, FixtureBytes("early_version"));
+  EXPECT_EQ(UserData::ByteArrayToObject(*stored), record) << "stored as it was brought up to date";
 
   UserData::OverwriteData(RecordWith({{"gold", -5}}));
   EXPECT_EQ(UserData::Instance->unlimitGold.StrValue(), "2.1 b");
@@ -207,6 +210,12 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
   game.GetPreferences().SetInt("GameData", 7);
   EXPECT_EQ(Relaunch(), CurrentFixtureRecord());
   EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+
+  game.GetFiles().Write("preferences.json", R"({"GameData": 1.5})");
+  game.Restart(HeadlessGame::Ending::Kill);
+  UserData::LoadData();
+  EXPECT_EQ(*UserData::Instance, CurrentFixtureRecord()) << "a record that is no text is damage too";
+  EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
 }
 
 TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
@@ -228,6 +237,28 @@ TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
   EXPECT_EQ(Relaunch().currentStage, 37);
   EXPECT_EQ(UserData::Instance->gem, 2);
   EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+}
+
+// Settings edited by hand: "IsSfxMute" is 1.5 and "LocalizationIndex" 99999999999, beside a record on stage 36 and a
+// backup on stage 9.
+TEST_F(UserDataTest, OddSettingsTakeTheirDefaultsAndTheRecordAndTheOtherSettingsStay) {
+  const Resources fixtures(FixturePath("saves"));
+  for (const std::string name : {"preferences.json", "preferences.json.backup"}) {
+    game.GetFiles().Write(name, fixtures.ReadText("odd_settings" + name.substr(name.find('.'))));
+  }
+  game.Restart(HeadlessGame::Ending::Kill);
+  UserData::LoadData();
+  EXPECT_EQ(UserData::Instance->currentStage, 36);
+  EXPECT_EQ(UserData::Instance->gem, 480);
+  EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+  EXPECT_FALSE(game.GetFiles().Exists("preferences.json.damaged-1"));
+  EXPECT_FALSE(game.GetFiles().Exists("GameData.damaged-1"));
+  const Preferences& preferences = game.GetPreferences();
+  EXPECT_EQ(preferences.GetInt("IsBgmMute"), 1);
+  EXPECT_EQ(preferences.GetInt("IsPolicyAgree"), 1);
+  EXPECT_EQ(preferences.GetInt("IsSfxMute", -1), -1);
+  EXPECT_EQ(preferences.GetInt("LocalizationIndex", -1), -1);
+  EXPECT_EQ(Relaunch().currentStage, 36);
 }
 
 TEST_F(UserDataTest, DamagedStreamsGiveARecordOrAnError) {

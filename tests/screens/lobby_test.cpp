@@ -286,6 +286,19 @@ TEST_F(LobbyTest, FailedSavesAreToldOnceForEachRunOfThemAndNeverDuringARun) {
   EXPECT_TRUE(Shows("Popup_SaveFailed_full")) << "a new run of failures";
 }
 
+TEST_F(LobbyTest, ASaveThatLeadsToAFolderIsToldAsSuchAndNeverAsSetAside) {
+  Enter(RecordAt(7));
+  auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());
+  files.contents.erase("preferences.json");
+  files.linksToFolders.insert("preferences.json");
+  game->Restart();
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_SaveFailed_notafile"));
+  EXPECT_FALSE(Shows("Popup_UnreadableSave_text"));
+  EXPECT_EQ(Record().currentStage, 7) << "the backup's";
+  EXPECT_FALSE(files.contents.contains("preferences.json"));
+}
+
 TEST_F(LobbyTest, TheFailedSaveDialogWaitsForTheNoticeOfAnAbsence) {
   Enter(RecordAt(9));
   auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());

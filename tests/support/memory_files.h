@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/storage/files.h"
 
@@ -12,32 +13,40 @@ class MemoryFiles : public Files {
   std::map<std::string, std::string> contents;
   bool isReadOnly = false;
   bool isFull = false;
+  // Names that are links to a folder elsewhere.
+  std::set<std::string> linksToFolders;
 
   using Files::Read;
 
-  bool Exists(const std::string& name) const override { return contents.contains(name); }
+  bool Exists(const std::string& name) const override {
+    return contents.contains(name) || linksToFolders.contains(name);
+  }
 
   std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const override {
-    return Exists(name) && contents.at(name).size() <= maxSize ? std::optional(contents.at(name)) : std::nullopt;
+    return contents.contains(name) && contents.at(name).size() <= maxSize ? std::optional(contents.at(name))
+                                                                          : std::nullopt;
   }
 
-  bool Write(const std::string& name, std::string_view content) override {
-    if (isReadOnly || isFull || !IsPlainName(name)) {
-      SetWriteError(isFull ? WriteError::DiskFull : isReadOnly ? WriteError::NotWritable : WriteError::Other);
-      return false;
-    }
+  std::optional<std::string> NonFileBehindLink(const std::string& name) const override {
+    return linksToFolders.contains(name) ? std::optional("the folder /elsewhere/" + name) : std::nullopt;
+  }
+
+  WriteError Write(const std::string& name, std::string_view content) override {
+    if (linksToFolders.contains(name)) return WriteError::NotAFile;
+    if (isFull) return WriteError::DiskFull;
+    if (isReadOnly) return WriteError::NotWritable;
+    if (!IsPlainName(name)) return WriteError::Other;
     contents[name] = content;
-    return true;
+    return WriteError::None;
   }
 
-  bool Rename(const std::string& from, const std::string& to) override {
+  WriteError Rename(const std::string& from, const std::string& to) override {
     // A full disk still takes a rename, which needs no room.
-    if (isReadOnly || !Exists(from) || !IsPlainName(to)) {
-      SetWriteError(isReadOnly ? WriteError::NotWritable : WriteError::Other);
-      return false;
-    }
+    if (isReadOnly) return WriteError::NotWritable;
+    if (!contents.contains(from) || !IsPlainName(to) || linksToFolders.contains(to)) return WriteError::Other;
     contents[to] = contents.at(from);
-    return contents.erase(from);
+    contents.erase(from);
+    return WriteError::None;
   }
 };
 

@@ -27,14 +27,14 @@ void LocalGameServices::SignIn(Answer answer) {
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent, Answer answer) {
   LocalProfile changed = profile_;
   if (percent >= 100) changed.achievements.insert(achievementId);
-  answers_.Reply(std::move(answer), IsSignedIn() && Keep(std::move(changed)));
+  answers_.Reply(std::move(answer), IsSignedIn() && ChangeAndSave(std::move(changed)));
 }
 
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId, Answer answer) {
   LocalProfile changed = profile_;
   std::int64_t& best = changed.bestScores.try_emplace(leaderboardId, score).first->second;
   best = std::max(best, score);
-  answers_.Reply(std::move(answer), IsSignedIn() && Keep(std::move(changed)));
+  answers_.Reply(std::move(answer), IsSignedIn() && ChangeAndSave(std::move(changed)));
 }
 
 void LocalGameServices::ShowAchievements() {
@@ -75,16 +75,16 @@ void LocalGameServices::CommitSavedGame(const SavedGameMetadata& opened, std::ch
                                        data};
   }
   SavedGameStatus status = SavedGameAccess();
-  if (status == SavedGameStatus::Success && !Store(std::move(changed))) status = SavedGameStatus::InternalError;
+  if (status == SavedGameStatus::Success && !ChangeIfSaved(std::move(changed))) status = SavedGameStatus::InternalError;
   answers_.Reply(std::move(answer), status, FindSavedGame(opened.name).metadata);
 }
 
-bool LocalGameServices::Keep(LocalProfile changed) {
+bool LocalGameServices::ChangeAndSave(LocalProfile changed) {
   profile_ = std::move(changed);
   return SaveProfile();
 }
 
-bool LocalGameServices::Store(LocalProfile changed) {
+bool LocalGameServices::ChangeIfSaved(LocalProfile changed) {
   LocalProfile previous = std::exchange(profile_, std::move(changed));
   if (SaveProfile()) return true;
   // The file may hold either now; the next flush makes it what is held here.

@@ -35,10 +35,11 @@ class LocalGameServices : public GameServices {
   const LocalProfile& Profile() const { return profile_; }
 
  private:
-  // The change holds at once, and is saved now or by a later flush. False while it is not on disk.
-  bool Keep(LocalProfile changed);
-  // The change holds only once it is on disk.
-  bool Store(LocalProfile changed);
+  // The change holds whatever becomes of its save; one that fails is made again by a later flush. False while the
+  // change is not on disk.
+  bool ChangeAndSave(LocalProfile changed);
+  // The change holds only if it reaches the disk; else the profile stays as it was.
+  bool ChangeIfSaved(LocalProfile changed);
   bool SaveProfile();
   SavedGameStatus SavedGameAccess() const;
   LocalProfile::SavedGame FindSavedGame(const std::string& name) const;

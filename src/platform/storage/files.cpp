@@ -11,10 +11,10 @@ bool Files::IsPlainName(std::string_view name) {
   return !name.empty() && name.size() <= kMaxLength && name.front() != '.' && std::ranges::none_of(name, isForbidden);
 }
 
-std::optional<std::string> Files::SetAside(const std::string& name) {
+SetAsideOutcome Files::SetAside(const std::string& name) {
   std::string newName = NameForDamaged(*this, name);
-  if (!Rename(name, newName)) return std::nullopt;
-  return newName;
+  const WriteError error = Rename(name, newName);
+  return error == WriteError::None ? SetAsideOutcome{.newName = std::move(newName)} : SetAsideOutcome{.error = error};
 }
 
 std::string NameForDamaged(const std::string& name, const std::function<bool(const std::string&)>& exists) {

@@ -9,8 +9,15 @@
 
 namespace brakkon {
 
-// Why a write failed, in the terms in which the player is told.
-enum class WriteError { None, DiskFull, NotWritable, Other };
+// Why a write failed, in the terms in which the player is told. `NotAFile`: the name is a link that leads to something
+// that is not a file, such as a folder or a device, which is never replaced.
+enum class WriteError { None, DiskFull, NotWritable, NotAFile, Other };
+
+// Where a file that was set aside went, or why it stayed where it was.
+struct SetAsideOutcome {
+  std::optional<std::string> newName;
+  WriteError error = WriteError::None;
+};
 
 // The player's folder. It is flat: a name that would lead anywhere else is refused by every operation.
 class Files {
@@ -25,30 +32,28 @@ class Files {
   virtual std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const = 0;
   std::optional<std::string> Read(const std::string& name) const { return Read(name, kAnySize); }
 
-  // Atomic and durable: whatever happens, the file holds its old or its new content. A failure is logged.
-  virtual bool Write(const std::string& name, std::string_view content) = 0;
+  // Atomic and durable: whatever happens, the file holds its old or its new content. A failure is logged, and its
+  // reason given; None when the file is written.
+  virtual WriteError Write(const std::string& name, std::string_view content) = 0;
 
   // Atomic but not synced to the disk, which a busy disk can take a tenth of a second over: for a copy of what can be
   // fetched again. After the system itself fails, the file may be empty or cut short.
-  virtual bool WriteCopy(const std::string& name, std::string_view content) { return Write(name, content); }
+  virtual WriteError WriteCopy(const std::string& name, std::string_view content) { return Write(name, content); }
 
   // Atomic and durable too; replaces the target.
-  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  virtual WriteError Rename(const std::string& from, const std::string& to) = 0;
 
   // Moves a damaged file out of the way, to the first free "name.damaged-1", "name.damaged-2", ..., and gives where it
-  // went. A file reached through a link is moved beside itself, and the link stays for the next write to follow.
-  virtual std::optional<std::string> SetAside(const std::string& name);
+  // went, or why it could not go. A file reached through a link is moved beside itself, and the link stays for the next
+  // write to follow.
+  virtual SetAsideOutcome SetAside(const std::string& name);
 
-  // Why the latest Write or Rename that failed did so.
-  WriteError LastWriteError() const { return lastWriteError_; }
+  // What the name leads to when it is a link to something other than a regular file, such as "the folder /home/a/b";
+  // nothing otherwise. What lies at the end of such a link is never read, replaced or set aside: the link and its
+  // target stay as they are, and every write refuses them with `NotAFile`.
+  virtual std::optional<std::string> NonFileBehindLink(const std::string& /*name*/) const { return std::nullopt; }
 
   static bool IsPlainName(std::string_view name);
-
- protected:
-  void SetWriteError(WriteError error) { lastWriteError_ = error; }
-
- private:
-  WriteError lastWriteError_ = WriteError::None;
 };
 
 // The first of "name.damaged-1", "name.damaged-2", ... that is free: for which `exists` is false.

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/storage/read_file.h"
 
@@ -58,6 +59,31 @@ std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path) {
   return std::nullopt;
 }
 
+// What lies at `path` when that is there and is not a regular file, for a message.
+std::optional<std::string> NonFileAt(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+  const auto named = [&](std::string_view kind) { return fmt::format("the {} {}", kind, path.string()); };
+  switch (type) {
+    // A target that cannot even be looked up is left to the read or write, which fails and says why.
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::not_found:
+    case std::filesystem::file_type::regular:
+      return std::nullopt;
+    case std::filesystem::file_type::directory:
+      return named("folder");
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character:
+      return named("device");
+    case std::filesystem::file_type::fifo:
+      return named("pipe");
+    case std::filesystem::file_type::socket:
+      return named("socket");
+    default:
+      return fmt::format("{}, which is not a file", path.string());
+  }
+}
+
 }  // namespace
 
 FolderFiles::FolderFiles(std::string path) : path_(std::move(path)) {
@@ -87,25 +113,34 @@ bool FolderFiles::Exists(const std::string& name) const {
   return IsPlainName(name) && access(PathOf(name).c_str(), F_OK) == 0;
 }
 
+std::optional<std::string> FolderFiles::NonFileBehindLink(const std::string& name) const {
+  if (!IsPlainName(name)) return std::nullopt;
+  const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
+  return target && *target != PathOf(name) ? NonFileAt(*target) : std::nullopt;
+}
+
 std::optional<std::string> FolderFiles::Read(const std::string& name, std::size_t maxSize) const {
   return IsPlainName(name) ? ReadFile(PathOf(name), maxSize) : std::nullopt;
 }
 
-bool FolderFiles::Write(const std::string& name, std::string_view content) { return Replace(name, content, Sync::Yes); }
+WriteError FolderFiles::Write(const std::string& name, std::string_view content) {
+  return Replace(name, content, Sync::Yes);
+}
 
-bool FolderFiles::WriteCopy(const std::string& name, std::string_view content) {
+WriteError FolderFiles::WriteCopy(const std::string& name, std::string_view content) {
   return Replace(name, content, Sync::No);
 }
 
-bool FolderFiles::Replace(const std::string& name, std::string_view content, Sync sync) {
+WriteError FolderFiles::Replace(const std::string& name, std::string_view content, Sync sync) {
   if (!IsPlainName(name)) {
     Log("Refusing to write a file whose name is not a plain one");
-    SetWriteError(WriteError::Other);
-    return false;
+    return WriteError::Other;
   }
   if (!OpenFolder()) return Fail("write", PathOf(name));
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
   if (!target) return Fail("follow the link", PathOf(name));
+  const std::optional<std::string> nonFile = *target != PathOf(name) ? NonFileAt(*target) : std::nullopt;
+  if (nonFile) return RefuseNonFile(name, *nonFile);
 
   // The half-written copy lies beside the file that it replaces, at the end of the link if there is one, so that a
   // rename can put it in place.
@@ -113,29 +148,24 @@ bool FolderFiles::Replace(const std::string& name, std::string_view content, Syn
   const bool isWritten = InFolderOf(*target, [&](int folder) {
     return WriteContent(temporary, content, sync) && RenameOver(temporary, *target, folder, sync);
   });
-  if (isWritten) return true;
-  Fail("write", *target);
+  if (isWritten) return WriteError::None;
+  const WriteError error = Fail("write", *target);
   unlink(temporary.c_str());
-  return false;
+  return error;
 }
 
-bool FolderFiles::Rename(const std::string& from, const std::string& to) {
-  if (!IsPlainName(from) || !IsPlainName(to)) {
-    SetWriteError(WriteError::Other);
-    return false;
-  }
-  if (OpenFolder() && RenameOver(PathOf(from), PathOf(to), folder_, Sync::Yes)) return true;
+WriteError FolderFiles::Rename(const std::string& from, const std::string& to) {
+  if (!IsPlainName(from) || !IsPlainName(to)) return WriteError::Other;
+  if (OpenFolder() && RenameOver(PathOf(from), PathOf(to), folder_, Sync::Yes)) return WriteError::None;
   return Fail("rename", PathOf(from));
 }
 
-std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
+SetAsideOutcome FolderFiles::SetAside(const std::string& name) {
   if (!IsPlainName(name)) return Files::SetAside(name);
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
-  if (!target) {
-    Fail("follow the link", PathOf(name));
-    return std::nullopt;
-  }
+  if (!target) return {.error = Fail("follow the link", PathOf(name))};
   if (*target == PathOf(name)) return Files::SetAside(name);
+  if (const std::optional<std::string> nonFile = NonFileAt(*target)) return {.error = RefuseNonFile(name, *nonFile)};
 
   // Renaming the link would leave a plain file in its place at the next save, and the file at its end forgotten.
   const std::string newPath = NameForDamaged(target->string(), [](const std::string& candidate) {
@@ -143,9 +173,10 @@ std::optional<std::string> FolderFiles::SetAside(const std::string& name) {
     // A name that the system cannot even look up is free here, and its rename below fails and says why.
     return std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored));
   });
-  if (InFolderOf(*target, [&](int folder) { return RenameOver(*target, newPath, folder, Sync::Yes); })) return newPath;
-  Fail("set aside", *target);
-  return std::nullopt;
+  if (InFolderOf(*target, [&](int folder) { return RenameOver(*target, newPath, folder, Sync::Yes); })) {
+    return {.newName = newPath};
+  }
+  return {.error = Fail("set aside", *target)};
 }
 
 bool FolderFiles::InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action) {
@@ -157,12 +188,16 @@ bool FolderFiles::InFolderOf(const std::filesystem::path& path, const std::funct
   return isDone;
 }
 
-bool FolderFiles::Fail(const std::string& action, const std::string& path) {
+WriteError FolderFiles::Fail(const std::string& action, const std::string& path) {
   const int error = errno;
-  SetWriteError(ErrorOf(error));
   Log("Cannot {} {}: {}", action, path, std::strerror(error));
   errno = error;
-  return false;
+  return ErrorOf(error);
+}
+
+WriteError FolderFiles::RefuseNonFile(const std::string& name, const std::string& nonFile) const {
+  Log("Cannot write {}: it leads to {}", PathOf(name), nonFile);
+  return WriteError::NotAFile;
 }
 
 bool FolderFiles::WriteContent(const std::string& path, std::string_view content, Sync sync) {

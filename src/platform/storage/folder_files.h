@@ -21,10 +21,11 @@ class FolderFiles : public Files {
   using Files::Read;
   bool Exists(const std::string& name) const override;
   std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const override;
-  bool Write(const std::string& name, std::string_view content) override;
-  bool WriteCopy(const std::string& name, std::string_view content) override;
-  bool Rename(const std::string& from, const std::string& to) override;
-  std::optional<std::string> SetAside(const std::string& name) override;
+  WriteError Write(const std::string& name, std::string_view content) override;
+  WriteError WriteCopy(const std::string& name, std::string_view content) override;
+  WriteError Rename(const std::string& from, const std::string& to) override;
+  SetAsideOutcome SetAside(const std::string& name) override;
+  std::optional<std::string> NonFileBehindLink(const std::string& name) const override;
 
  protected:
   // Every system call that changes the folder is made through here, so that a test can break any one of them.
@@ -36,12 +37,14 @@ class FolderFiles : public Files {
   // Whether a write waits until it is on the disk.
   enum class Sync { Yes, No };
 
-  bool Replace(const std::string& name, std::string_view content, Sync sync);
+  WriteError Replace(const std::string& name, std::string_view content, Sync sync);
   // Runs `action` with the folder that holds `path` open, so that a rename there can be made durable.
   bool InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action);
   bool WriteContent(const std::string& path, std::string_view content, Sync sync);
   bool RenameOver(const std::string& fromPath, const std::string& toPath, int folder, Sync sync);
-  bool Fail(const std::string& action, const std::string& path);
+  // Logs why the action failed, from errno, and gives that reason.
+  static WriteError Fail(const std::string& action, const std::string& path);
+  WriteError RefuseNonFile(const std::string& name, const std::string& nonFile) const;
 
   std::string path_;
   int folder_ = -1;

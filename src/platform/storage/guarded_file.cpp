@@ -7,19 +7,16 @@
 #include "platform/storage/save_failures.h"
 
 namespace brakkon {
-namespace {
-
-bool MoveAside(Files& files, const std::string& name) {
-  const std::optional<std::string> newName = files.SetAside(name);
-  if (newName) Log("{} is damaged and has been set aside as {}", name, *newName);
-  return newName || !files.Exists(name);
-}
-
-}  // namespace
 
 GuardedFile::GuardedFile(Files& files, std::string name, const std::function<bool(const std::string&)>& isSound,
                          SaveFailures* failures)
     : files_(files), failures_(failures), name_(std::move(name)), backupName_(name_ + ".backup") {
+  for (const std::string& fileName : {name_, backupName_}) {
+    if (const std::optional<std::string> nonFile = files_.NonFileBehindLink(fileName)) {
+      Log("{} leads to {}, which is left as it is; progress cannot be saved until it leads to a file", fileName,
+          *nonFile);
+    }
+  }
   const auto readSound = [&](const std::string& fileName) {
     std::optional<std::string> content = files_.Read(fileName, kMaxSize);
     return content && isSound(*content) ? content : std::nullopt;
@@ -29,48 +26,67 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
   if (isOnDisk_) return;
 
   content_ = readSound(backupName_);
-  fileIsDamaged_ = files_.Exists(name_);
-  backupIsDamaged_ = !content_ && files_.Exists(backupName_);
-  wasDamaged_ = fileIsDamaged_ || backupIsDamaged_;
+  fileIsDamaged_ = IsDamaged(name_);
+  backupIsDamaged_ = !content_ && IsDamaged(backupName_);
   SetDamageAside();
+  wasDamaged_ = setAsideCount_ > 0;
   if (content_) Log("Using {} in place of {}", backupName_, name_);
 }
 
 std::optional<std::string> GuardedFile::ReadBackup() const { return files_.Read(backupName_, kMaxSize); }
 
 bool GuardedFile::Save(const std::string& content) {
-  const bool isSaved = Store(content);
-  if (failures_) failures_->Note(name_, isSaved ? WriteError::None : files_.LastWriteError());
-  return isSaved;
+  const WriteError error = WriteFileAndBackup(content);
+  NoteFailure(error);
+  return error == WriteError::None;
 }
 
 void GuardedFile::NoteFailure(WriteError error) {
   if (failures_) failures_->Note(name_, error);
 }
 
-bool GuardedFile::Store(const std::string& content) {
+WriteError GuardedFile::WriteFileAndBackup(const std::string& content) {
+  // Nothing is written while either name leads to something that no save may replace.
+  if (files_.NonFileBehindLink(name_) || files_.NonFileBehindLink(backupName_)) return WriteError::NotAFile;
   // Saving the same again would push the only other version out of the backup.
-  if (isOnDisk_ && content == content_) return true;
+  if (isOnDisk_ && content == content_) return WriteError::None;
   // A folder that was out of reach at the start may have come back, with a save that was never read.
-  if (!isOurs_) fileIsDamaged_ = files_.Exists(name_);
-  if (!SetDamageAside()) return false;
+  if (!isOurs_) fileIsDamaged_ = IsDamaged(name_);
+  if (const WriteError error = SetDamageAside(); error != WriteError::None) return error;
   // A write can fail after the new content has taken the old one's place.
-  isOnDisk_ = files_.Write(name_, content);
+  const WriteError error = files_.Write(name_, content);
+  isOnDisk_ = error == WriteError::None;
   isOurs_ = isOurs_ || files_.Exists(name_);
-  if (!isOnDisk_) return false;
+  if (!isOnDisk_) return error;
 
-  // The backup comes second, so that it is never replaced before what was rescued from it is safe.
+  // The backup comes second, so that it is never replaced before what was rescued from it is safe. One that cannot be
+  // written keeps an older version, which a later save brings up to date; the save itself has gone through.
   const std::optional<std::string> previous = std::exchange(content_, content);
   const bool isPreviousFit = !std::exchange(isContentUnfit_, false);
-  if (!isPreviousFit && files_.Exists(backupName_)) return true;
-  files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
-  return true;
+  if (isPreviousFit || !files_.Exists(backupName_)) {
+    files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
+  }
+  return WriteError::None;
 }
 
-bool GuardedFile::SetDamageAside() {
-  if (fileIsDamaged_) fileIsDamaged_ = !MoveAside(files_, name_);
-  if (backupIsDamaged_) backupIsDamaged_ = !MoveAside(files_, backupName_);
-  return !fileIsDamaged_ && !backupIsDamaged_;
+bool GuardedFile::IsDamaged(const std::string& fileName) const {
+  return files_.Exists(fileName) && !files_.NonFileBehindLink(fileName);
+}
+
+WriteError GuardedFile::SetDamageAside() {
+  const WriteError fileError = fileIsDamaged_ ? MoveAside(name_) : WriteError::None;
+  fileIsDamaged_ = fileError != WriteError::None;
+  const WriteError backupError = backupIsDamaged_ ? MoveAside(backupName_) : WriteError::None;
+  backupIsDamaged_ = backupError != WriteError::None;
+  return fileError != WriteError::None ? fileError : backupError;
+}
+
+WriteError GuardedFile::MoveAside(const std::string& fileName) {
+  const SetAsideOutcome outcome = files_.SetAside(fileName);
+  if (!outcome.newName) return files_.Exists(fileName) ? outcome.error : WriteError::None;
+  Log("{} is damaged and has been set aside as {}", fileName, *outcome.newName);
+  ++setAsideCount_;
+  return WriteError::None;
 }
 
 }  // namespace brakkon

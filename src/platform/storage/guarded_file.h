@@ -12,7 +12,9 @@ namespace brakkon {
 class SaveFailures;
 
 // A file of the player's progress. Every save keeps the previous good content as a backup, and a damaged file is
-// moved out of the way under another name, never overwritten.
+// moved out of the way under another name, never overwritten. A name that leads through a link to something that is not
+// a file, such as a folder or a device, is left as it is: it counts as missing, and every save fails until it is
+// mended.
 class GuardedFile {
  public:
   // Far more than any progress ever holds: a larger file is damage, and is set aside without being read.
@@ -25,6 +27,7 @@ class GuardedFile {
   // The newest sound content: the file's, else the backup's.
   const std::optional<std::string>& Content() const { return content_; }
   std::optional<std::string> ReadBackup() const;
+  // True when damage was set aside at opening, so that the content is the backup's, or none.
   bool WasDamaged() const { return wasDamaged_; }
 
   // A failed save leaves the file as it was; the caller still holds the content, and its next save tries again.
@@ -33,11 +36,13 @@ class GuardedFile {
   void NoteFailure(WriteError error);
   // The content reads, but holds something that the game could not use: the next save leaves the backup as it is,
   // rather than putting this content there in its place.
-  void KeepBackup() { isContentUnfit_ = true; }
+  void MarkContentUnfit() { isContentUnfit_ = true; }
 
  private:
-  bool Store(const std::string& content);
-  bool SetDamageAside();
+  WriteError WriteFileAndBackup(const std::string& content);
+  bool IsDamaged(const std::string& fileName) const;
+  WriteError SetDamageAside();
+  WriteError MoveAside(const std::string& fileName);
 
   Files& files_;
   SaveFailures* failures_;
@@ -50,6 +55,7 @@ class GuardedFile {
   bool fileIsDamaged_ = false;
   bool backupIsDamaged_ = false;
   bool isContentUnfit_ = false;
+  int setAsideCount_ = 0;
 };
 
 }  // namespace brakkon

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
@@ -23,6 +24,11 @@ Preferences::Preferences(Files& files, SaveFailures* failures)
           files, "preferences.json", [](const std::string& text) { return Parse(text).has_value(); }, failures) {
   values_ = Parse(file_.Content().value_or("")).value_or(Values());
   backup_ = Parse(file_.ReadBackup().value_or("")).value_or(Values());
+  for (const auto& [key, value] : values_) {
+    if (const auto* unusable = std::get_if<Unusable>(&value)) {
+      Log("The preference \"{}\" holds {}, and reads as its default", key, unusable->what);
+    }
+  }
 }
 
 bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
@@ -44,11 +50,12 @@ void Preferences::SetString(const std::string& key, std::string value) { values_
 bool Preferences::Flush() {
   Json object = Json::Object();
   for (const auto& [key, value] : values_) {
-    object.Add(key, std::visit([](const auto& held) { return Json(held); }, value));
+    if (const int* number = std::get_if<int>(&value)) object.Add(key, Json(*number));
+    if (const std::string* text = std::get_if<std::string>(&value)) object.Add(key, Json(*text));
   }
-  const bool isKeptAside = WriteValuesKeptAside();
-  if (!isKeptAside) file_.NoteFailure(files_.LastWriteError());
-  if (isKeptAside && file_.Save(object.Write())) return true;
+  const WriteError keptAsideError = WriteValuesKeptAside();
+  if (keptAsideError != WriteError::None) file_.NoteFailure(keptAsideError);
+  if (keptAsideError == WriteError::None && file_.Save(object.Write())) return true;
   Log("The preferences could not be saved; the next flush tries again");
   return false;
 }
@@ -60,20 +67,22 @@ std::optional<std::string> Preferences::GetBackupString(const std::string& key) 
 
 void Preferences::KeepAside(const std::string& key) {
   if (!HasKey(key)) return;
+  file_.MarkContentUnfit();
+  // What the store could not hold is not there to be kept.
+  if (std::holds_alternative<Unusable>(values_.at(key))) return;
   keptAside_.emplace_back(key, GetString(key, std::to_string(GetInt(key))));
-  file_.KeepBackup();
   WriteValuesKeptAside();
 }
 
-bool Preferences::WriteValuesKeptAside() {
+WriteError Preferences::WriteValuesKeptAside() {
   while (!keptAside_.empty()) {
     const auto& [key, value] = keptAside_.back();
     const std::string name = NameForDamaged(files_, key);
-    if (!files_.Write(name, value)) return false;
+    if (const WriteError error = files_.Write(name, value); error != WriteError::None) return error;
     Log("The unreadable \"{}\" is kept in {}", key, name);
     keptAside_.pop_back();
   }
-  return true;
+  return WriteError::None;
 }
 
 std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {
@@ -86,8 +95,10 @@ std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {
       values[key] = value.Text();
     } else if (value.Is(Json::Kind::Integer) && std::in_range<int>(value.Integer())) {
       values[key] = static_cast<int>(value.Integer());
+    } else if (value.Is(Json::Kind::Integer)) {
+      values[key] = Unusable{fmt::format("{}, a number beyond any that it keeps", value.Integer())};
     } else {
-      return std::nullopt;
+      values[key] = Unusable{"a value that is neither a whole number nor a text"};
     }
   }
   return values;

@@ -12,7 +12,9 @@
 namespace brakkon {
 
 // The player's ints and texts by key, kept in preferences.json. Changes reach the disk at the next flush.
-// A key that holds the other kind of value reads as its fallback.
+// A key that holds the other kind of value reads as its fallback. A value that is neither an int nor a text, such as
+// 1.5 or a number beyond an int, is logged at opening and reads as its fallback too; the next flush leaves it out. Only
+// a file that holds no JSON object is damage.
 class Preferences {
  public:
   // Each flush's outcome is noted in `failures`, if given.
@@ -34,14 +36,19 @@ class Preferences {
   // and the file that held it never becomes the backup.
   void KeepAside(const std::string& key);
 
-  // True when the file itself was unreadable at opening, so that the values are the backup's, or none.
+  // True when the file itself was unreadable at opening and has been set aside, so that the values are the backup's, or
+  // none.
   bool WasDamaged() const { return file_.WasDamaged(); }
 
  private:
-  using Values = std::map<std::string, std::variant<int, std::string>>;
+  // A value that the store cannot hold, and what it is, for the log.
+  struct Unusable {
+    std::string what;
+  };
+  using Values = std::map<std::string, std::variant<int, std::string, Unusable>>;
 
   static std::optional<Values> Parse(const std::string& text);
-  bool WriteValuesKeptAside();
+  WriteError WriteValuesKeptAside();
 
   Files& files_;
   GuardedFile file_;

@@ -130,9 +130,10 @@ void MainUIController::RunStartUpPopups() {
   TermUIController::Instance->SetOnUI([=] { GDPR_UIController::Instance->SetOnUI(true, afterConsent); });
 }
 
-// Saves fail on a full disk or a folder that cannot be written; the record stays in memory and every later save tries
-// again. The player hears of it once for each run of failures, in the lobby only, so that a run is never interrupted,
-// and never in place of another message or over another screen.
+// Saves fail on a full disk, a folder that cannot be written or a progress file that leads to something that is not a
+// file; the record stays in memory and every later save tries again. The player hears of it once for each run of
+// failures, in the lobby only, so that a run is never interrupted, and never in place of another message or over
+// another screen.
 void MainUIController::TellOfFailedSaves() {
   const SaveFailures* failures = Outside().saveFailures;
   if (!failures || failures->RunCount() == toldSaveFailureRuns) return;
@@ -150,6 +151,7 @@ void MainUIController::TellOfFailedSaves() {
   PopupUIController::Instance->SetOnUI("Popup_SaveFailed_title",
                                        reason == WriteError::DiskFull      ? "Popup_SaveFailed_full"
                                        : reason == WriteError::NotWritable ? "Popup_SaveFailed_readonly"
+                                       : reason == WriteError::NotAFile    ? "Popup_SaveFailed_notafile"
                                                                            : "Popup_SaveFailed_other",
                                        "Button_Ok");
 }

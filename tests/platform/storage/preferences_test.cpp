@@ -1,6 +1,9 @@
 #include "platform/storage/preferences.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/core/log.h"
 #include "platform/storage/folder_files.h"
 #include "platform/storage/read_file.h"
 #include "platform/storage/save_failures.h"
@@ -81,9 +85,8 @@ TEST(Preferences, KeepsWhatWasFlushedAndNothingElse) {
 TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {
   MemoryFiles files;
   int count = 0;
-  for (const std::string& damage :
-       {std::string(), std::string("{\"stage\": 2"), std::string("[]"), std::string("{\"stage\": 4294967296}"),
-        std::string("{\"stage\": 1.5}"), std::string(100000, '[') + std::string(100000, ']')}) {
+  for (const std::string& damage : {std::string(), std::string("{\"stage\": 2"), std::string("[]"), std::string("7"),
+                                    std::string(100000, '[') + std::string(100000, ']')}) {
     FlushStage(files, 1);
     FlushStage(files, 2);
     FlushStage(files, 2);
@@ -95,6 +98,32 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_EQ(Preferences(files).GetInt("stage"), 1) << "killed before the first flush";
     EXPECT_TRUE(preferences.Flush());
     EXPECT_EQ(files.Read("preferences.json.damaged-" + std::to_string(++count)), damage);
+  }
+}
+
+TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothingElse) {
+  MemoryFiles files;
+  for (const std::string odd : {"1.5", "99999999999", "-2147483649", "true", "null", "[1]", "{\"a\": 1}"}) {
+    SCOPED_TRACE(odd);
+    files.contents["preferences.json"] = R"({"stage": 36, "name": "전차", "odd": )" + odd + "}";
+    std::vector<std::string> log;
+    Preferences preferences = [&] {
+      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+      return Preferences(files);
+    }();
+    EXPECT_FALSE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetInt("stage"), 36);
+    EXPECT_EQ(preferences.GetString("name"), "전차");
+    EXPECT_EQ(preferences.GetInt("odd", -1), -1);
+    EXPECT_EQ(preferences.GetString("odd", "none"), "none");
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_THAT(log[0], testing::HasSubstr("\"odd\""));
+
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_FALSE(files.Exists("preferences.json.damaged-1"));
+    const Preferences reopened(files);
+    EXPECT_FALSE(reopened.HasKey("odd")) << "the next flush leaves it out";
+    EXPECT_EQ(reopened.GetInt("stage"), 36);
   }
 }
 
@@ -254,6 +283,90 @@ TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
   }
 }
 
+// What a link may lead to that is not a file: a folder of the player's, a pipe and a socket. A device is tried by hand,
+// since making one takes rights that a test does not have.
+enum class NonFile { Folder, Pipe, Socket };
+
+void MakeNonFile(NonFile kind, const std::string& path) {
+  if (kind == NonFile::Folder) {
+    fs::create_directory(path);
+    WriteText(path + "/letter.txt", "dear");
+  } else if (kind == NonFile::Pipe) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  } else {
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {.sun_family = AF_UNIX};
+    ASSERT_LT(path.size(), sizeof(address.sun_path));
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(server);
+  }
+}
+
+TEST(FolderFiles, ALinkToWhatIsNotAFileIsLeftAsItIsAndEverySaveFailsUntilItIsMended) {
+  for (const NonFile kind : {NonFile::Folder, NonFile::Pipe, NonFile::Socket}) {
+    for (const std::string linked : {"preferences.json", "preferences.json.backup"}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " " << linked);
+      const TemporaryFolder folder;
+      const TemporaryFolder other;
+      StoreStage(folder, 1);
+      StoreStage(folder, 2);
+      const std::string target = other.Path() + "/Documents";
+      MakeNonFile(kind, target);
+      fs::remove(folder.Path() + "/" + linked);
+      fs::create_symlink(target, folder.Path() + "/" + linked);
+      const fs::file_type type = fs::symlink_status(target).type();
+
+      FolderFiles files(folder.Path());
+      SaveFailures failures;
+      Preferences preferences(files, &failures);
+      EXPECT_FALSE(preferences.WasDamaged()) << "nothing was set aside";
+      EXPECT_EQ(preferences.GetInt("stage"), linked == "preferences.json" ? 1 : 2) << "the backup is used in its place";
+      EXPECT_THAT(files.NonFileBehindLink(linked), testing::Optional(testing::HasSubstr(target)));
+      preferences.SetInt("stage", 3);
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(preferences.Flush());
+        EXPECT_EQ(failures.Reason(), WriteError::NotAFile);
+      }
+      EXPECT_EQ(files.Write(linked, "{}"), WriteError::NotAFile);
+      EXPECT_EQ(files.SetAside(linked).error, WriteError::NotAFile);
+
+      EXPECT_EQ(fs::read_symlink(folder.Path() + "/" + linked), target);
+      EXPECT_EQ(fs::symlink_status(target).type(), type);
+      if (kind == NonFile::Folder) {
+        EXPECT_EQ(ReadFile(target + "/letter.txt"), "dear");
+      }
+      EXPECT_EQ(std::distance(fs::directory_iterator(other.Path()), fs::directory_iterator()), 1);
+      for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+      }
+
+      fs::remove(folder.Path() + "/" + linked);
+      EXPECT_TRUE(preferences.Flush());
+      EXPECT_EQ(failures.Reason(), WriteError::None);
+      EXPECT_EQ(Preferences(files).GetInt("stage"), 3);
+    }
+  }
+}
+
+// In the game's own folder, where no link leads elsewhere, whatever is not a file is damage, and is set aside.
+TEST(FolderFiles, WhatIsNotAFileInThePlayersOwnFolderIsSetAside) {
+  for (const NonFile kind : {NonFile::Folder, NonFile::Pipe}) {
+    const TemporaryFolder folder;
+    StoreStage(folder, 1);
+    StoreStage(folder, 2);
+    fs::remove(folder.Path() + "/preferences.json");
+    MakeNonFile(kind, folder.Path() + "/preferences.json");
+
+    FolderFiles files(folder.Path());
+    Preferences preferences(files);
+    EXPECT_TRUE(preferences.WasDamaged());
+    EXPECT_EQ(preferences.GetInt("stage"), 1);
+    EXPECT_TRUE(preferences.Flush());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder.Path() + "/preferences.json.damaged-1")));
+  }
+}
+
 // No name for the damaged copy fits beside a file whose own name is nearly as long as a name may be.
 TEST(FolderFiles, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
   const TemporaryFolder folder;
@@ -262,10 +375,12 @@ TEST(FolderFiles, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs) {
   WriteText(target, "{not json");
   fs::create_symlink(target, folder.Path() + "/preferences.json");
   FolderFiles files(folder.Path());
-  EXPECT_EQ(files.SetAside("preferences.json"), std::nullopt);
-  EXPECT_EQ(files.LastWriteError(), WriteError::Other);
+  const SetAsideOutcome outcome = files.SetAside("preferences.json");
+  EXPECT_EQ(outcome.newName, std::nullopt);
+  EXPECT_EQ(outcome.error, WriteError::Other);
   EXPECT_EQ(ReadFile(target), "{not json");
   EXPECT_EQ(fs::read_symlink(folder.Path() + "/preferences.json"), target);
+  EXPECT_FALSE(Preferences(files).WasDamaged()) << "the player is not told of a file set aside";
 }
 
 TEST(FolderFiles, TellsWhyAWriteFailed) {
@@ -280,8 +395,7 @@ TEST(FolderFiles, TellsWhyAWriteFailed) {
       const TemporaryFolder folder;
       faultError = test.error;
       FaultyFolder files(folder.Path(), call, [] { errno = faultError; });
-      EXPECT_FALSE(files.Write("preferences.json", "{}"));
-      EXPECT_EQ(files.LastWriteError(), test.reason) << test.error;
+      EXPECT_EQ(files.Write("preferences.json", "{}"), test.reason) << test.error;
     }
   }
 }
@@ -293,7 +407,8 @@ TEST(FolderFiles, RefusesASecondCopyAndNamesThatLeaveTheFolder) {
     FolderFiles files(path);
     EXPECT_THROW(FolderFiles{path}, std::runtime_error);
     for (const std::string& name : {std::string("../out"), std::string(".."), std::string(), std::string("a\0b", 3)}) {
-      EXPECT_FALSE(files.Write(name, "x") || files.Exists(name)) << name;
+      EXPECT_EQ(files.Write(name, "x"), WriteError::Other) << name;
+      EXPECT_FALSE(files.Exists(name)) << name;
     }
   }
   EXPECT_NO_THROW(FolderFiles{path});
