@@ -219,7 +219,7 @@ void InGameManager::FinishGame() {
 
   PlayMusic(Music::Lobby);
   ChangeBackgroundIfDue();
-  StartRoutine(ShowUnlockNotices());
+  AnnounceUnlocks();
   ShowInterstitialIfDue();
 }
 

@@ -65,8 +65,6 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   bool IsRunOn() const { return phase != RunPhase::Lobby; }
   // The run has been won or lost for good: only its result, or the extra gold wave, is left.
   bool IsRunSettled() const { return isSettled; }
-  // The lobby is about to show a notice of its own: what was earned while away, or what the last run unlocked.
-  bool AreLobbyNoticesDue() const { return dueNotices > 0; }
 
   void StartWave(int stageIndex, int wave, bool isChallengeMode);
   void StartSpecialModeWave(ModeLevel modeLevel);
@@ -141,8 +139,9 @@ class InGameManager : public Component, public Singleton<InGameManager> {
 
   void ShowBackground();
   void ChangeBackgroundIfDue();
-  Routine CheckOfflineTime();
-  Routine ShowUnlockNotices();
+  // The lobby's notices of what was earned while away, and of what the run that has just ended unlocked.
+  static void AnnounceAbsence();
+  void AnnounceUnlocks();
 
   RunId run{};
   RunPhase phase = RunPhase::Lobby;
@@ -162,8 +161,6 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   UnlimitInt extraWaveGold;
   int extraGear = 0;
 
-  // The routines that wait to open a notice.
-  int dueNotices = 0;
   // Notices that wait for the end of a run.
   std::array<bool, 4> IsAbilityUnlock{};
   std::array<bool, 3> IsTankStageUnlock{};

@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "screens/lobby/main_ui_controller.h"
 #include "screens/lobby/offline_gold_ui_controller.h"
 #include "screens/lobby/tank_unlock_ui_controller.h"
 #include "screens/popup_ui_controller.h"
@@ -84,7 +85,7 @@ void InGameManager::Start() {
   for (AudioSource* track : {mainBgm, battleBgm, bossBgm}) AudioManager::Instance->AddBgmAudioSource(track);
   PlayMusic(Music::Lobby);
   ShowBackground();
-  StartRoutine(CheckOfflineTime());
+  AnnounceAbsence();
 }
 
 void InGameManager::PlayMusic(Music music) { AudioManager::Instance->PlayBgm(ToIndex(music)); }
@@ -130,21 +131,26 @@ void InGameManager::ChangeBackgroundIfDue() {
   ShowBackground();
 }
 
-Routine InGameManager::ShowUnlockNotices() {
-  const RunId id = run;
-  ++dueNotices;
-  co_await Seconds(kNoticeDelay);
-  --dueNotices;
-  // A challenge's replay has begun by now; the notices wait for its end.
-  if (!IsCurrent(id) || isGameOverPrevPlay) co_return;
-  if (const auto tank = TakeFirst(IsTankStageUnlock)) {
-    UserData::SaveData();
-    TankUnlockUIController::Instance->SetOnUI(Constants::stageUnlockTank[*tank]);
-  }
-  if (const auto row = TakeFirst(IsAbilityUnlock)) {
-    UserData::SaveData();
-    AbilityUnlockUIController::Instance->SetOnUI(Constants::abilityUnlockStage[*row]);
-  }
+void InGameManager::AnnounceUnlocks() {
+  using Kind = LobbyNotices::Kind;
+  // Each takes its flag when it is due, unless a challenge's replay has begun by then: they wait for its end.
+  const auto take = [this, id = run](auto& flags) -> std::optional<size_t> {
+    if (!IsCurrent(id) || isGameOverPrevPlay) return std::nullopt;
+    const auto taken = TakeFirst(flags);
+    if (taken) UserData::SaveData();
+    return taken;
+  };
+  LobbyNotices& notices = MainUIController::Instance->notices;
+  notices.Announce(Kind::TankUnlock, {kNoticeDelay}, [this, take]() -> Action {
+    const auto tank = take(IsTankStageUnlock);
+    if (!tank) return {};
+    return [type = Constants::stageUnlockTank[*tank]] { TankUnlockUIController::Instance->SetOnUI(type); };
+  });
+  notices.Announce(Kind::AbilityUnlock, {kNoticeDelay}, [this, take]() -> Action {
+    const auto row = take(IsAbilityUnlock);
+    if (!row) return {};
+    return [stage = Constants::abilityUnlockStage[*row]] { AbilityUnlockUIController::Instance->SetOnUI(stage); };
+  });
 }
 
 void InGameManager::OnApplicationPause(bool isPaused) {
@@ -152,16 +158,16 @@ void InGameManager::OnApplicationPause(bool isPaused) {
     ScheduleReminder();
     StampOfflineTime();
   } else {
-    StartRoutine(CheckOfflineTime());
+    AnnounceAbsence();
   }
 }
 
-Routine InGameManager::CheckOfflineTime() {
-  // In game time this would wait out the pause screen and then open over a live fight.
-  ++dueNotices;
-  co_await RealSeconds(kOfflineCheckDelay);
-  --dueNotices;
-  OfflineGoldUIController::Instance->SetOnUI(SecondsAway(), {});
+void InGameManager::AnnounceAbsence() {
+  // The absence is measured when it is due, in real time, since the pause screen holds game time; the popup waits for
+  // the lobby, also for the end of a run.
+  MainUIController::Instance->notices.Announce(
+      LobbyNotices::Kind::OfflineEarnings, {kOfflineCheckDelay, /*isRealTime=*/true},
+      [] { return [seconds = SecondsAway()] { OfflineGoldUIController::Instance->SetOnUI(seconds); }; });
 }
 
 void InGameManager::BackButtonEvent_Quit() {

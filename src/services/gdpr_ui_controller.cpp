@@ -70,6 +70,11 @@ void GDPR_UIController::CloseUI() {
   AndroidBackButtonManager::Instance->RemoveBackButtonEvent({this, &GDPR_UIController::AppLaunchOpenBackButtonEvent});
 }
 
+void InGameCIController::Show(bool isShown) {
+  canvas->SetEnabled(isShown);
+  uiAnchor->SetActive(isShown);
+}
+
 void GDPR_UIController::AppLaunchOpenBackButtonEvent() { Engine::Current().Quit(); }
 
 void GDPR_UIController::AskToRefuse() {

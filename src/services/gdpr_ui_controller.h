@@ -36,13 +36,20 @@ class GDPR_UIController : public Component, public Singleton<GDPR_UIController> 
 // Hides the game from a player who has taken their consent back, until they give it again.
 class InGameCIController : public Component, public Singleton<InGameCIController> {
  public:
-  void SetOnUI() { uiAnchor->SetActive(true); }
-  void CloseUI() { uiAnchor->SetActive(false); }
+  void SetOnUI() { Show(true); }
+  void CloseUI() { Show(false); }
 
-  void Awake() override { BecomeInstance(); }
-  void Start() override { CloseUI(); }
+  // Hidden from the first, so that nothing takes it for a screen over the lobby.
+  void Awake() override {
+    BecomeInstance();
+    CloseUI();
+  }
 
+  Canvas* canvas = nullptr;
   Object* uiAnchor = nullptr;
+
+ private:
+  void Show(bool isShown);
 };
 
 }  // namespace brakkon

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "battle/arena.h"
 #include "battle/fx_manager.h"
 #include "battle/in_game_gift_controller.h"
 #include "data/constants.h"
+#include "platform/ui/queries.h"
 #include "screens/lobby/offline_gold_ui_controller.h"
 #include "screens/lobby/tank_unlock_ui_controller.h"
 #include "screens/popup_ui_controller.h"
@@ -11,6 +14,8 @@
 
 namespace brakkon {
 namespace {
+
+using testing::Contains;
 
 // What so many gold units are worth in a stage, at the first gold level.
 double Worth(int stage, UnlimitInt units) {
@@ -226,19 +231,23 @@ TEST(Run, AClearThatUnlocksATankOrAbilitiesSaysSoJustAfterItsResult) {
   }
 }
 
-TEST(Run, TheFailedSaveDialogWaitsForTheUnlockNotices) {
-  Arena arena(8, {.preferences = {{"FirstGoldMode", 1}}});
-  arena.FightAt(10);
-  dynamic_cast<MemoryFiles&>(arena.game.GetFiles()).isFull = true;
-  arena.WinWave();
-  arena.player.WaitFor(Player::kStageClear);
-  arena.player.Back();
-  arena.player.WaitFor("TankUnlockUIController");
-  arena.game.Run(1);
-  EXPECT_FALSE(PopupUIController::Instance->IsOpen());
-  arena.player.Back();
-  arena.player.WaitFor(Player::kDialog);
-  EXPECT_FALSE(TankUnlockUIController::Instance->IsOpen());
+TEST(Run, TheFailedSaveDialogWaitsForTheUnlockNoticesEvenIfTheRunDriversRoutinesStop) {
+  for (const bool stopsRoutines : {false, true}) {
+    Arena arena(8, {.preferences = {{"FirstGoldMode", 1}}});
+    arena.FightAt(10);
+    dynamic_cast<MemoryFiles&>(arena.game.GetFiles()).isFull = true;
+    arena.WinWave();
+    arena.player.WaitFor(Player::kStageClear);
+    arena.player.Back();
+    // As when its object is deactivated: each of its routines ends where it waits.
+    if (stopsRoutines) InGameManager::Instance->StopAllRoutines();
+    arena.player.WaitFor("TankUnlockUIController");
+    arena.game.Run(1);
+    EXPECT_FALSE(PopupUIController::Instance->IsOpen());
+    arena.player.Back();
+    arena.player.WaitFor(Player::kDialog);
+    EXPECT_FALSE(TankUnlockUIController::Instance->IsOpen());
+  }
 }
 
 TEST(Run, TheFirstStartOfStageFourAsksForAReviewOnce) {
@@ -407,14 +416,18 @@ TEST(GiftBox, DropsOnceInItsWindowWaitsOutAPickAndOpensTheRoulette) {
   arena.player.WaitFor(Player::kRoulette);
 }
 
-TEST(Absence, IsOfferedOverThePauseScreenAndNotOverTheFightThatFollows) {
+TEST(Absence, InARunIsPaidInTheLobbyAfterItAsItWasMeasuredOnComingBack) {
   Arena arena(2);
   arena.FightAt(1);
   arena.player.Back();
   arena.game.StayAway(3600);
-  arena.game.Run(0.6);
+  // Half an hour on the pause screen is no absence.
+  arena.game.Run(1800);
   EXPECT_EQ(Time::Scale(), 0);
-  EXPECT_TRUE(OfflineGoldUIController::Instance->IsOpen());
+  EXPECT_FALSE(IsCanvasShown("OfflineGoldUIController"));
+  arena.player.Tap("PauseUIController/exitButton");
+  arena.player.WaitFor("OfflineGoldUIController");
+  EXPECT_THAT(VisibleTexts("OfflineGoldUIController"), Contains("60/240MIN"));
 }
 
 TEST(Absence, SchedulesTheReminderAndCountsOnlyWithTheTrustedTime) {

@@ -230,6 +230,25 @@ TEST_F(LobbyTest, ThePlayerIsToldOnceOfASaveThatWasSetAside) {
   EXPECT_FALSE(Shows("Popup_UnreadableSave_text"));
 }
 
+TEST_F(LobbyTest, TheNoticesOfALaunchOpenOneAtATimeAndAnAbsenceIsMeasuredWhenItIsDue) {
+  Launch({.boot = true, .scripts = {.country = "FR"}});
+  player->WaitFor("GDPR_UIController");
+  game->Restart(HeadlessGame::Ending::Quit, 3600);
+  player->WaitFor("GDPR_UIController");
+  game->Run(60);
+  EXPECT_FALSE(IsCanvasShown(kOffline)) << "it waits for the consent";
+
+  dynamic_cast<MemoryFiles&>(game->GetFiles()).isFull = true;
+  Tap({"agreeButton"});
+  player->WaitFor(kOffline);
+  EXPECT_THAT(VisibleTexts(kOffline), Contains("60/240MIN"));
+  game->Run(1);
+  EXPECT_FALSE(player->IsOn(Player::kDialog)) << "the earnings could not be saved, which it tells after them";
+  Tap({"OfflineGoldUIController/okButton"});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_SaveFailed_full"));
+}
+
 TEST_F(LobbyTest, FailedSavesAreToldOnceForEachRunOfThemAndNeverDuringARun) {
   Enter(RecordAt(1));
   auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());

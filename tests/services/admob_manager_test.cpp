@@ -100,6 +100,16 @@ TEST_F(AdmobManagerTest, WaitsFiftyOnePollsForAVideo) {
   EXPECT_THAT(calls, ElementsAre("failed", "complete", "close"));
 }
 
+TEST_F(AdmobManagerTest, GivesUpOnAVideoByTheRealClockAlsoWhileGameTimeStandsStill) {
+  game.scripts.rewardedLoad = kRefused;
+  Time::SetScale(0);
+  ShowAd();
+  game.Run(5.05);
+  EXPECT_THAT(calls, IsEmpty());
+  game.Run(0.1);
+  EXPECT_THAT(calls, ElementsAre("failed"));
+}
+
 TEST_F(AdmobManagerTest, InterstitialsPreferMediationAndNeverKeepTheCallerWaiting) {
   LoadAds();
   const auto show = [&] {

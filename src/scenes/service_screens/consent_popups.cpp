@@ -67,7 +67,9 @@ void BuildCover() {
                                   BoxStyle{.fill = palette::kRaised, .bottomFill = palette::kWell});
   cover.Owner().Add<Cover>();
   AddIcon(cover, "logo", {.size = {720, 260}});
-  canvas.Owner().Add<InGameCIController>().uiAnchor = &cover.Owner();
+  InGameCIController& controller = canvas.Owner().Add<InGameCIController>();
+  controller.canvas = &canvas;
+  controller.uiAnchor = &cover.Owner();
 }
 
 }  // namespace

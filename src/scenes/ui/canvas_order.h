@@ -43,7 +43,6 @@ enum class CanvasOrder {
   Help,
   Support,
   Promotion,
-  // At launch it opens half a second after the promotion.
   OfflineEarnings,
   ConsentCover,
   Consent,

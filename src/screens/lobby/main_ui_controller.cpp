@@ -25,7 +25,8 @@ void MainUIController::Start() {
   Tween(adGiftNotiImage->Owner()).Scale(Vec3(1.1f), {.duration = 0.5f, .pingPong = true});
   RefreshFromRecord();
   LocalizationParsingManager::Instance->AddOnChange({this, &MainUIController::OnLanguageChange});
-  RunStartUpPopups();
+  AnnounceStartUpPopups();
+  notices.Step([this] { return IsBare(); });
 
   const bool isIPhone = Outside().device->Kind() == PlatformKind::IPhone;
   iosPlatformUI.group->SetActive(isIPhone);
@@ -51,7 +52,8 @@ void MainUIController::CloseUI() {
 
 void MainUIController::Update() {
   if (canvas->Enabled() && OnceASecond(elapsedBonusCheckTime)) RefreshBoostLabel();
-  TellOfFailedSaves();
+  AnnounceFailedSaves();
+  notices.Step([this] { return IsBare(); });
 }
 
 void MainUIController::RefreshFromRecord() {

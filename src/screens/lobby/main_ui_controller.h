@@ -2,6 +2,7 @@
 
 #include "data/game_types.h"
 #include "data/unlimit_int.h"
+#include "screens/lobby/lobby_notices.h"
 #include "screens/panel_controller.h"
 
 namespace brakkon {
@@ -55,6 +56,9 @@ class MainUIController : public Screen<MainUIController> {
   void RankButtonEvent();
   void AchievementButtonEvent();
 
+  // Open, with nothing over it that takes a touch but the currency bar, and no run on.
+  bool IsBare() const;
+
   void Start() override;
   void Update() override;
 
@@ -79,11 +83,15 @@ class MainUIController : public Screen<MainUIController> {
   Button* playButton = nullptr;
   Button* infiniteModeButton = nullptr;
 
+  // What the lobby opens by itself, one notice at a time while it is bare.
+  LobbyNotices notices;
+
  private:
   static UnlimitInt Price(UpgradeType type);
   static void RefreshCurrencies();
   static void OpenGameServices(Action show);
-  void RunStartUpPopups();
+  void AnnounceStartUpPopups();
+  void AnnounceFailedSaves();
   void TellOfFailedSaves();
 
   void BindButtons() override;
@@ -97,7 +105,6 @@ class MainUIController : public Screen<MainUIController> {
 
   UpgradeType freeUpgradeType = UpgradeType::None;
   float elapsedBonusCheckTime = 1;
-  bool isStartUpDone = false;
   // The runs of failed saves that the player has been told of, or that ended before there was a moment to.
   int toldSaveFailureRuns = 0;
 };

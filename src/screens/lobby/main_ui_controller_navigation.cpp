@@ -1,6 +1,5 @@
 #include "arsenal/tank_controller.h"
 #include "battle/in_game_manager.h"
-#include "data/android_back_button_manager.h"
 #include "data/audio_manager.h"
 #include "data/constants.h"
 #include "data/user_config.h"
@@ -9,6 +8,7 @@
 #include "platform/online/device.h"
 #include "platform/storage/save_failures.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/layout.h"
 #include "screens/challenge/daily_challenge.h"
 #include "screens/challenge/special_mode_ui_controller.h"
 #include "screens/gold_and_gem_ui_controller.h"
@@ -115,38 +115,52 @@ void MainUIController::OpenGameServices(Action show) {
   });
 }
 
-void MainUIController::RunStartUpPopups() {
-  const auto afterConsent = [this] {
-    if (UserData::GetIsFistLaunch()) {
-      UserData::SetIsFirstLaunch(false);
-    } else {
-      MoreGamesUIController::Instance->SetOnMoreGames();
-    }
+// On the first frame: the terms and the consent where they apply, word of a save that could not be read, and on every
+// launch but the first the promotion.
+void MainUIController::AnnounceStartUpPopups() {
+  using Kind = LobbyNotices::Kind;
+  notices.Announce(Kind::Terms, [] { TermUIController::Instance->SetOnUI({}); });
+  notices.Announce(Kind::Consent, [] { GDPR_UIController::Instance->SetOnUI(true, {}); });
+  notices.Announce(Kind::DamagedSave, [] {
     if (UserData::TakeUnreadableSaveNotice()) {
       PopupUIController::Instance->SetOnUI("Popup_UnreadableSave_title", "Popup_UnreadableSave_text", "Button_Ok");
     }
-    isStartUpDone = true;
-  };
-  TermUIController::Instance->SetOnUI([=] { GDPR_UIController::Instance->SetOnUI(true, afterConsent); });
+  });
+  notices.Announce(Kind::Promotion, [] {
+    if (UserData::GetIsFistLaunch()) return UserData::SetIsFirstLaunch(false);
+    MoreGamesUIController::Instance->SetOnMoreGames();
+  });
+}
+
+bool MainUIController::IsBare() const {
+  if (!IsOpen() || InGameManager::Instance->IsRunOn()) return false;
+  const Canvas* bar = GoldAndGemUIController::Instance->canvas;
+  for (const Canvas* shown : ShownCanvases()) {
+    if (shown->sortOrder <= canvas->sortOrder || shown == bar) continue;
+    // A panel lets go of touches as it starts to close, so the next notice may open while it shrinks.
+    const TouchReceiver* receiver = shown->Owner().Get<TouchReceiver>();
+    if (receiver && receiver->IsLive()) return false;
+  }
+  return true;
 }
 
 // Saves fail on a full disk, a folder that cannot be written or a progress file that leads to something that is not a
 // file; the record stays in memory and every later save tries again. The player hears of it once for each run of
-// failures, in the lobby only, so that a run is never interrupted, and never in place of another message or over
-// another screen.
-void MainUIController::TellOfFailedSaves() {
+// failures, as the last of the lobby's notices, so that a run is never interrupted, and never in place of another
+// message or over another screen.
+void MainUIController::AnnounceFailedSaves() {
   const SaveFailures* failures = Outside().saveFailures;
   if (!failures || failures->RunCount() == toldSaveFailureRuns) return;
-  if (failures->Reason() == WriteError::None) {
-    toldSaveFailureRuns = failures->RunCount();
-    return;
+  if (!notices.IsAnnounced(LobbyNotices::Kind::FailedSave)) {
+    notices.Announce(LobbyNotices::Kind::FailedSave, [this] { TellOfFailedSaves(); });
   }
-  // It waits for the bare lobby, with nothing but the lobby's own handler on the back key, and for the notices that
-  // the lobby is about to open, since one opened after it would lie beneath it and take the back key first.
-  const bool isLobbyBare = AndroidBackButtonManager::Instance->HandlerCount() == 1 &&
-                           !InGameManager::Instance->AreLobbyNoticesDue() && !LoadingUIController::Instance->IsOpen();
-  if (!isStartUpDone || !IsOpen() || !isLobbyBare) return;
+}
+
+void MainUIController::TellOfFailedSaves() {
+  const SaveFailures* failures = Outside().saveFailures;
   toldSaveFailureRuns = failures->RunCount();
+  // The failures may have ended before there was a moment to tell of them.
+  if (failures->Reason() == WriteError::None) return;
   const WriteError reason = failures->Reason();
   PopupUIController::Instance->SetOnUI("Popup_SaveFailed_title",
                                        reason == WriteError::DiskFull      ? "Popup_SaveFailed_full"

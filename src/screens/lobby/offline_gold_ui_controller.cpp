@@ -1,7 +1,5 @@
 #include "screens/lobby/offline_gold_ui_controller.h"
 
-#include "battle/in_game_manager.h"
-#include "data/android_back_button_manager.h"
 #include "data/localization_parsing_manager.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
@@ -13,7 +11,6 @@
 #include "screens/lobby/main_ui_controller.h"
 #include "screens/rewarded_ad.h"
 #include "screens/run/ad_offer_log.h"
-#include "screens/run/game_hud_controller.h"
 #include "screens/wallet.h"
 
 namespace brakkon {
@@ -24,14 +21,6 @@ constexpr int kLongestAbsence = UserConfig::offlineGoldMaxHour * DateTime::kSeco
 // What the ad adds, as a multiple of what was earned.
 constexpr int kAdBonus = 2;
 
-// A run must not go on under the popup. It waits by itself only while one of its screens has the back key.
-void PauseLiveRun() {
-  InGameManager& game = *InGameManager::Instance;
-  const bool isLive =
-      GameHudController::Instance->canvas->Enabled() || AndroidBackButtonManager::Instance->HandlerCount() == 1;
-  if (game.IsRunOn() && isLive) game.BackButtonEvent_Pause();
-}
-
 }  // namespace
 
 void OfflineGoldUIController::BindButtons() {
@@ -41,7 +30,6 @@ void OfflineGoldUIController::BindButtons() {
 
 void OfflineGoldUIController::SetOnUI(int seconds, Action closeCallback) {
   if (seconds < kShortestAbsence) return Call(closeCallback);
-  PauseLiveRun();
   Open(std::move(closeCallback));
   isAdView = false;
 

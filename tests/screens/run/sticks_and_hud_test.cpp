@@ -209,32 +209,16 @@ TEST_F(PauseTest, NothingOpensBehindItWhicheverFrameTheBackKeyComesIn) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(PauseTest, HoldsTheRunUnderTheOfflinePopupWhichKeepsTheBackKey) {
+TEST_F(PauseTest, AnAbsenceOpensNothingOverTheFightThatGoesOnAfterIt) {
   LaunchAtWave(1, RecordAt(1));
   game->SetFocus(false);
   game->StayAway(3600);
   game->SetFocus(true);
-  // Resumed before the popup has come.
   player->Back();
-  player->WaitFor("OfflineGoldUIController");
-  EXPECT_EQ(Time::Scale(), 0);
-
-  game->SetFocus(false);
-  game->SetFocus(true);
-  player->Back();
-  EXPECT_EQ(Time::Scale(), 0);
-  player->WaitFor(Player::kPause);
-}
-
-TEST_F(PauseTest, AVideoThatNeverLoadsIsGivenUpOverIt) {
-  HeadlessOptions options = Android();
-  options.scripts.rewardedLoad = kRefused;
-  LaunchAtWave(1, RecordAt(1), options);
-  player->Back();
-  game->StayAway(3600);
-  player->Tap("OfflineGoldUIController/adButton");
-  SitThroughAd();
-  EXPECT_TRUE(Player::IsOn(Player::kDialog));
+  game->Run(1);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(IsCanvasShown("OfflineGoldUIController"));
+  EXPECT_TRUE(Player::IsOn(Player::kHud));
 }
 
 TEST_F(PauseTest, ListsEachAbilityOnceAndASecondFingerCannotUndoTheFirst) {
