@@ -12,6 +12,10 @@ namespace brakkon {
 
 void AchievementUIController::SetOnUI(const std::set<std::string>& unlockedIds) {
   Open();
+  ShowMedals(unlockedIds);
+}
+
+void AchievementUIController::ShowMedals(const std::set<std::string>& unlockedIds) {
   const std::vector<std::string> ids = MobileSocialPlatformManager::BossAchievementIds();
   int count = 0;
   for (size_t i = 0; i < medals.size(); ++i) {
@@ -33,6 +37,11 @@ void LeaderboardUIController::SetOnUI(std::optional<std::int64_t> bestStage) {
 
 void LocalServicesScreens::ShowAchievements(const std::set<std::string>& unlockedIds) {
   AchievementUIController::Instance->SetOnUI(unlockedIds);
+}
+
+void LocalServicesScreens::UpdateAchievements(const std::set<std::string>& unlockedIds) {
+  AchievementUIController& screen = *AchievementUIController::Instance;
+  if (screen.IsOpen()) screen.ShowMedals(unlockedIds);
 }
 
 void LocalServicesScreens::ShowLeaderboard(const std::string& /*leaderboardId*/,

@@ -19,6 +19,7 @@ class AchievementUIController : public Screen<AchievementUIController> {
   };
 
   void SetOnUI(const std::set<std::string>& unlockedIds);
+  void ShowMedals(const std::set<std::string>& unlockedIds);
 
   // In the order in which the stages introduce the bosses.
   std::vector<Medal> medals;
@@ -39,6 +40,7 @@ class LeaderboardUIController : public Screen<LeaderboardUIController> {
 class LocalServicesScreens : public Component, public GameServicesScreens {
  public:
   void ShowAchievements(const std::set<std::string>& unlockedIds) override;
+  void UpdateAchievements(const std::set<std::string>& unlockedIds) override;
   void ShowLeaderboard(const std::string& leaderboardId, std::optional<std::int64_t> bestScore) override;
 
   void Awake() override;

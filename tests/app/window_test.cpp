@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 
 // Small, so that the software renderer has little to fill.
 constexpr glm::ivec2 kWindowSize{640, 360};
+constexpr glm::ivec2 kScreenSize{1280, 720};
 
 class VirtualDesktop {
  public:
@@ -33,9 +34,11 @@ class VirtualDesktop {
   // Asked rather than killed, so that it removes its socket.
   ~VirtualDesktop() { server_.Terminate(); }
 
-  void Xdotool(const std::string& commands) const {
+  // Gives what it prints.
+  std::string Xdotool(const std::string& commands) const {
     Process tool({"env", variable, "sh", "-c", "xdotool " + commands});
     if (tool.WaitForExit() != 0) throw std::runtime_error(fmt::format("xdotool {}: {}", commands, tool.Output()));
+    return tool.Output();
   }
 
   void Click(Vec2 point) const {
@@ -45,7 +48,8 @@ class VirtualDesktop {
   std::string variable;
 
  private:
-  Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"}};
+  Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", kScreenSize.x, kScreenSize.y),
+                   "-nolisten", "tcp", "-noreset"}};
 };
 
 struct ButtonPlaces {
@@ -116,6 +120,30 @@ TEST(Executable, IsPlayedInAWindowWithMouseAndKeys) {
 
   EXPECT_EQ(game.Terminate(), 0) << game.Output();
   EXPECT_GT(ToDouble(installation.SavedRecord().unlimitGold), kMostRammed);
+}
+
+// A full screen is the window manager's to give, as on any desktop.
+TEST(Executable, SwitchesToTheFullScreenAndBackToTheWindow) {
+  Installation installation;
+  const VirtualDesktop desktop;
+  Process manager({"env", desktop.variable, "openbox", "--startup", "echo managing"});
+  manager.WaitForOutput("managing");
+  Process game = installation.Launch({desktop.variable, "SDL_AUDIODRIVER=dummy"});
+  game.WaitForOutput("Analytics: dorvimble_lanch");
+
+  const std::string window = "search --limit 1 --name '^Brakkon$'";
+  desktop.Xdotool(
+      fmt::format("{} windowsize --sync {} {} windowactivate --sync", window, kWindowSize.x, kWindowSize.y));
+  const auto awaitSize = [&](glm::ivec2 size) {
+    const std::string geometry = fmt::format("Geometry: {}x{}", size.x, size.y);
+    game.WaitUntil(geometry,
+                   [&] { return desktop.Xdotool(window + " getwindowgeometry").find(geometry) != std::string::npos; });
+  };
+  desktop.Xdotool("key F11");
+  awaitSize(kScreenSize);
+  desktop.Xdotool("key alt+Return");
+  awaitSize(kWindowSize);
+  EXPECT_EQ(game.Terminate(), 0) << game.Output();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "battle/in_game_manager.h"
 #include "data/audio_manager.h"
 #include "data/constants.h"
+#include "platform/online/local_profile.h"
+#include "services/mobile_social_platform_manager.h"
 #include "services/platform_cloud_save.h"
 #include "support/temporary_folder.h"
 #include "visit_test.h"
@@ -146,6 +148,38 @@ TEST_F(SettingsTest, TheDesktopShowsItsOwnAchievementsAndBestStage) {
   Tap({"aosRankingButton"});
   game->Run(0.5);
   EXPECT_THAT(VisibleTexts("LeaderboardUIController"), Contains(Localized("Stage_title", 12)));
+}
+
+// The screen opens as the sign-in answers, and the bosses beaten while signed out are reported just after.
+TEST_F(SettingsTest, TheAchievementsOpenedBySigningInShowEveryBeatenBoss) {
+  struct Case {
+    int stage;
+    Reply signIn;
+    bool isUnlockedElsewhere = false;  // A profile that already holds every medal, signed out.
+    const char* shown;
+  };
+  const Case kCases[] = {
+      {.stage = 36, .signIn = {}, .shown = "8/8"},
+      {.stage = 36, .signIn = {.delay = 7}, .shown = "8/8"},
+      {.stage = 11, .signIn = {.delay = 1}, .shown = "3/8"},
+      {.stage = 1, .signIn = {}, .isUnlockedElsewhere = true, .shown = "8/8"},
+  };
+  for (const Case& test : kCases) {
+    Enter(RecordAt(test.stage), {.scripts = {.signIn = test.signIn}});
+    if (test.isUnlockedElsewhere) {
+      LocalProfile profile;
+      for (const std::string& id : MobileSocialPlatformManager::BossAchievementIds()) profile.achievements.insert(id);
+      game->GetFiles().Write("game_services.json", profile.Write());
+      Crash();
+    }
+    Tap({"aosAchievementButton"});
+    player->WaitFor("AchievementUIController");
+    EXPECT_THAT(VisibleTexts("AchievementUIController"), Contains(test.shown)) << test.stage;
+    player->GoToLobby();
+    Tap({"aosAchievementButton"});
+    game->Run(0.5);
+    EXPECT_THAT(VisibleTexts("AchievementUIController"), Contains(test.shown)) << "opened again";
+  }
 }
 
 TEST_F(SettingsTest, KoreanTermsNeedBothTicksAndTheDatedConfirmation) {

@@ -19,6 +19,11 @@ constexpr std::pair<std::int64_t, std::int64_t> kMouse{SDL_MOUSE_TOUCHID, 0};
 
 }  // namespace
 
+bool SwitchesFullScreen(const SDL_KeyboardEvent& key) {
+  const bool isEnter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+  return key.keysym.sym == SDLK_F11 || (isEnter && (key.keysym.mod & KMOD_ALT));
+}
+
 void EventTranslator::SetSizes(Vec2 windowSize, Vec2 pixelSize) {
   windowSize_ = glm::max(windowSize, Vec2(1));
   Engine::Get<Input>().screenSize = glm::max(pixelSize, Vec2(1));
@@ -49,6 +54,10 @@ void EventTranslator::Translate(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat) return;
+      if (SwitchesFullScreen(event.key)) {
+        if (event.type == SDL_KEYDOWN) switchesFullScreen_ = !switchesFullScreen_;
+        return;
+      }
       // By its meaning, since some people move Escape to another key.
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) Engine::Get<Input>().PushBackKey();
       return SetKey(event.key.keysym.scancode, event.type == SDL_KEYDOWN);

@@ -3,15 +3,20 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/core/input.h"
 
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace brakkon {
 
+// F11, or Enter with Alt held: the keys that switch between the window and the full screen.
+bool SwitchesFullScreen(const SDL_KeyboardEvent& key);
+
 // Passes what SDL reports to the running engine: fingers, the mouse as one more finger, the keys that stand in for
-// the two thumbs, the back key, focus, minimising and quitting.
+// the two thumbs, the back key, focus, minimising and quitting. The full-screen keys are the window's alone.
 class EventTranslator {
  public:
   // `windowSize` is in the mouse's units, which on a high-DPI screen are larger than pixels.
@@ -19,6 +24,8 @@ class EventTranslator {
   void Translate(const SDL_Event& event);
 
   bool IsMinimised() const { return minimised_; }
+  // Whether the window should switch: after an odd number of presses of the full-screen keys since the last call.
+  bool TakeFullScreenSwitch() { return std::exchange(switchesFullScreen_, false); }
 
  private:
   // A touch device and one of its fingers.
@@ -41,6 +48,7 @@ class EventTranslator {
   std::set<int> heldKeys_;
   int nextFinger_ = 0;
   bool minimised_ = false;
+  bool switchesFullScreen_ = false;
 };
 
 }  // namespace brakkon

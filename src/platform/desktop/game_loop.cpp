@@ -41,6 +41,7 @@ void GameLoop::Run() {
 
 void GameLoop::TakeEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) events_.Translate(event);
+  if (events_.TakeFullScreenSwitch()) window_.SwitchFullScreen();
   events_.SetSizes(window_.Size(), window_.PixelSize());
 }
 

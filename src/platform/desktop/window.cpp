@@ -84,6 +84,16 @@ void Window::SetIcon(std::string_view svg) {
   SDL_FreeSurface(icon);
 }
 
+void Window::SwitchFullScreen() {
+  const bool isFullScreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  if (!isFullScreen) windowedSize_ = Size();
+  if (SDL_SetWindowFullscreen(window_, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log("The window cannot switch to or from the full screen: {}", SDL_GetError());
+    return;
+  }
+  if (isFullScreen) SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
+}
+
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 void Window::Fail(const char* what) {

@@ -29,6 +29,9 @@ class Window {
   int RefreshRate() const;
 
   void SetIcon(std::string_view svg);
+  // Between the window and a borderless full screen at the desktop's resolution; the way back restores the window's
+  // size.
+  void SwitchFullScreen();
   void Present();
 
  private:
@@ -38,6 +41,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool waitsForRefresh_ = false;
+  glm::ivec2 windowedSize_{};
 };
 
 }  // namespace brakkon

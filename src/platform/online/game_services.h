@@ -32,6 +32,8 @@ class GameServicesScreens {
   virtual ~GameServicesScreens() = default;
 
   virtual void ShowAchievements(const std::set<std::string>& unlockedIds) = 0;
+  // An achievement has been unlocked: if the achievements screen is open, it shows that at once.
+  virtual void UpdateAchievements(const std::set<std::string>& unlockedIds) = 0;
   virtual void ShowLeaderboard(const std::string& leaderboardId, std::optional<std::int64_t> bestScore) = 0;
 };
 

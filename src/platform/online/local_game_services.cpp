@@ -25,9 +25,12 @@ void LocalGameServices::SignIn(Answer answer) {
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double percent, Answer answer) {
+  const std::size_t wasUnlocked = profile_.achievements.size();
   LocalProfile changed = profile_;
   if (percent >= 100) changed.achievements.insert(achievementId);
   answers_.Reply(std::move(answer), IsSignedIn() && ChangeAndSave(std::move(changed)));
+  // A sign-in reports the bosses beaten while signed out just after its answer, which may have opened the screen.
+  if (screens_ && profile_.achievements.size() > wasUnlocked) screens_->UpdateAchievements(profile_.achievements);
 }
 
 void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId, Answer answer) {

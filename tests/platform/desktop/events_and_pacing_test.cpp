@@ -49,6 +49,39 @@ TEST_F(EventTranslatorTest, LosingFocusLetsGoOfKeysAndFingers) {
   EXPECT_FALSE(translator.IsMinimised());
 }
 
+SDL_Event Press(SDL_Keycode key, Uint16 modifiers = KMOD_NONE, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0) {
+  return {.key = {.type = type, .repeat = repeat, .keysym = {.sym = key, .mod = modifiers}}};
+}
+
+TEST(FullScreenKeys, AreF11AndEnterWithAlt) {
+  const std::pair<SDL_Event, bool> kKeys[] = {
+      {Press(SDLK_F11), true},
+      {Press(SDLK_F11, KMOD_LSHIFT), true},
+      {Press(SDLK_RETURN, KMOD_LALT), true},
+      {Press(SDLK_KP_ENTER, KMOD_RALT | KMOD_NUM), true},
+      {Press(SDLK_RETURN), false},
+      {Press(SDLK_RETURN, KMOD_LCTRL), false},
+      {Press(SDLK_F10), false},
+      {Press(SDLK_ESCAPE, KMOD_LALT), false},
+  };
+  for (const auto& [event, switches] : kKeys) {
+    EXPECT_EQ(SwitchesFullScreen(event.key), switches) << SDL_GetKeyName(event.key.keysym.sym);
+  }
+}
+
+TEST_F(EventTranslatorTest, TheFullScreenKeysReachNeitherTheSticksNorTheBackKey) {
+  const Input& input = Send({Key(SDL_SCANCODE_W), Press(SDLK_F11), Press(SDLK_F11, KMOD_NONE, SDL_KEYUP)});
+  EXPECT_TRUE(translator.TakeFullScreenSwitch());
+  EXPECT_FALSE(translator.TakeFullScreenSwitch()) << "taken once";
+  EXPECT_EQ(input.KeyDirection(KeyStick::Move), Vec2(0, 1));
+  EXPECT_FALSE(input.BackKeyWentDown());
+
+  Send({Press(SDLK_RETURN, KMOD_LALT), Press(SDLK_RETURN, KMOD_LALT, SDL_KEYDOWN, 1), Press(SDLK_RETURN, KMOD_LALT)});
+  EXPECT_FALSE(translator.TakeFullScreenSwitch()) << "a held key repeats nothing, and two presses cancel out";
+  EXPECT_EQ(input.KeyDirection(KeyStick::Move), Vec2(0, 1));
+  EXPECT_FALSE(input.BackKeyWentDown());
+}
+
 TEST(FramePacing, ThePeriodIsAWholeNumberOfRefreshes) {
   const std::pair<int, double> framesPerSecond[] = {{0, 60}, {50, 50}, {59, 60}, {75, 75}, {119, 60}, {144, 72}};
   for (const auto& [refresh, rate] : framesPerSecond) EXPECT_NEAR(1 / FramePeriod(60, refresh), rate, 1e-6) << refresh;
