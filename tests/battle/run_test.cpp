@@ -430,6 +430,21 @@ TEST(Absence, InARunIsPaidInTheLobbyAfterItAsItWasMeasuredOnComingBack) {
   EXPECT_THAT(VisibleTexts("OfflineGoldUIController"), Contains("60/240MIN"));
 }
 
+TEST(Absence, MeasuredInARunIsNeitherLostByQuittingBeforeTheLobbyNorPaidTwice) {
+  Arena arena(2);
+  arena.FightAt(1);
+  arena.player.Back();
+  arena.game.StayAway(3600);
+  arena.game.Run(1);
+  // Away for ten minutes more, then back in the run and out of it: the popup pays the hour and the ten minutes once.
+  arena.game.Restart(HeadlessGame::Ending::Quit, 600);
+  arena.player.WaitFor("OfflineGoldUIController");
+  EXPECT_THAT(VisibleTexts("OfflineGoldUIController"), Contains("70/240MIN"));
+  arena.player.Tap("OfflineGoldUIController/okButton");
+  arena.game.Run(2);
+  EXPECT_FALSE(OfflineGoldUIController::Instance->IsOpen());
+}
+
 TEST(Absence, SchedulesTheReminderAndCountsOnlyWithTheTrustedTime) {
   Arena arena(2);
   arena.game.scripts.timeServerAnswers = false;
