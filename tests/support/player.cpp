@@ -14,9 +14,11 @@ constexpr double kPatience = 15;
 constexpr double kPanelPopTime = 0.3;
 constexpr int kFramesBetweenLooks = 15;
 constexpr float kThumbTravelPixels = 50;
-// These open by themselves, or when a service answers late.
-constexpr const char* kInterruptions[] = {Player::kDialog, "OfflineGoldUIController", "AchievementUIController",
-                                          "LeaderboardUIController"};
+// These open by themselves, or when a service answers late. The lobby's notices open one after another, so one may
+// come just as the lobby looked bare.
+constexpr const char* kInterruptions[] = {Player::kDialog,           "OfflineGoldUIController",
+                                          "TankUnlockUIController",  "AbilityUnlockUIController",
+                                          "AchievementUIController", "LeaderboardUIController"};
 constexpr char kSticks[] = "JoypadUIController";
 constexpr char kStarterOffer[] = "SpecialAbilityUIController";
 
