@@ -322,6 +322,16 @@ TEST_F(ClickTest, EachButtonOfTheSettingsAndServicesClicksOnceUnlessItIsMeantToB
 
 TEST_F(ClickTest, EachButtonOfARunsScreensClicksOnceUnlessItIsMeantToBeSilent) { ExpectClicks(RunPlaces()); }
 
+TEST_F(ClickTest, TheSwitchOfTheEffectsIsHeardOnlyAsItTurnsThemOn) {
+  Enter(RecordWith(Purse::Full), {.preferences = {{"IsSfxMute", 1}}, .audio = &counter});
+  Tap({"settingButton"});
+  for (const int heard : {1, 0, 1}) {
+    const int before = counter.clicks;
+    player->Tap("sfxButton");
+    EXPECT_EQ(counter.clicks - before, heard);
+  }
+}
+
 // So that a new screen's buttons cannot go unheard.
 TEST_F(ClickTest, ThosePlacesLeadToEveryScreenThatHasAButton) {
   std::set<std::string> visited;
