@@ -9,13 +9,16 @@ TapSound ClickIf(std::function<bool()> condition) { return {.when = std::move(co
 void OnTap(Button* button, TapSound sound, Action action) {
   button->AddListener([sound = std::move(sound), action = std::move(action)] {
     AudioManager& audio = *AudioManager::Instance;
+    const auto click = [&] {
+      if (!sound.when || sound.when()) audio.PlayButtonSfx();
+    };
     switch (sound.kind) {
       case TapSound::Kind::Click:
-        if (!sound.when || sound.when()) audio.PlayButtonSfx();
+        click();
         return action();
       case TapSound::Kind::ClickAfter:
         action();
-        return audio.PlayButtonSfx();
+        return click();
       case TapSound::Kind::Popup:
         audio.PlayPopupSfx();
         return action();

@@ -11,7 +11,7 @@ struct TapSound {
   enum class Kind { Click, ClickAfter, Popup, None };
 
   Kind kind = Kind::Click;
-  // When set, the click waits on it: it plays only if this holds at the tap.
+  // When set, the click waits on it: it plays only if this holds when it is due.
   std::function<bool()> when;
 };
 
@@ -21,7 +21,7 @@ inline const TapSound kClick{};
 inline const TapSound kSilent{TapSound::Kind::None};
 // The popup's sound in place of the click.
 inline const TapSound kPopupSound{TapSound::Kind::Popup};
-// The click after the action, so that a switch of the effects is heard as it leaves them: on, or off.
+// The click after the action, for the switch of the effects: heard when it has turned them on, and not when off.
 inline const TapSound kClickAfter{TapSound::Kind::ClickAfter};
 // The click only while the condition holds at the tap, such as a price that the player can pay. The action runs either
 // way and deals with the other case, such as the no-gems dialog, itself.
