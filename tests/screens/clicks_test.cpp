@@ -139,25 +139,22 @@ class ClickTest : public VisitTest {
     player->WaitFor(place.screen);
   }
 
-  // With either purse, taps every button within reach of each place, once, each in a game of its own.
-  void ExpectClicks(const std::vector<Place>& places) {
-    for (const Purse purse : {Purse::Full, Purse::Empty}) {
-      std::set<std::string> tapped;
-      for (const Place& place : places) {
-        SCOPED_TRACE(place.screen);
+  // Taps every button within reach of each place, once, each in a game of its own.
+  void ExpectClicks(const std::vector<Place>& places, Purse purse) {
+    std::set<std::string> tapped;
+    for (const Place& place : places) {
+      SCOPED_TRACE(place.screen);
+      Reach(place, purse);
+      std::vector<std::string> buttons;
+      for (const ReachableButton& button : ReachableButtons()) {
+        const std::string name = button.canvas + "/" + button.name;
+        if (tapped.insert(name).second) buttons.push_back(name);
+      }
+      for (const std::string& button : buttons) {
         Reach(place, purse);
-        std::vector<std::string> buttons;
-        for (const ReachableButton& button : ReachableButtons()) {
-          const std::string name = button.canvas + "/" + button.name;
-          if (tapped.insert(name).second) buttons.push_back(name);
-        }
-        for (const std::string& button : buttons) {
-          Reach(place, purse);
-          const int before = counter.clicks;
-          player->Tap(button);
-          EXPECT_EQ(counter.clicks - before, IsSilent(button, purse) ? 0 : 1)
-              << button << (purse == Purse::Full ? " with a full purse" : " with an empty purse");
-        }
+        const int before = counter.clicks;
+        player->Tap(button);
+        EXPECT_EQ(counter.clicks - before, IsSilent(button, purse) ? 0 : 1) << button;
       }
     }
   }
@@ -314,13 +311,21 @@ class ClickTest : public VisitTest {
   ClickCounter counter;
 };
 
-TEST_F(ClickTest, EachButtonOfTheLobbysScreensClicksOnceUnlessItIsMeantToBeSilent) { ExpectClicks(LobbyPlaces()); }
+// With a full purse and with an empty one.
+class EveryButton : public ClickTest, public testing::WithParamInterface<Purse> {};
 
-TEST_F(ClickTest, EachButtonOfTheSettingsAndServicesClicksOnceUnlessItIsMeantToBeSilent) {
-  ExpectClicks(ServicePlaces());
+TEST_P(EveryButton, OfTheLobbysScreensClicksOnceUnlessItIsMeantToBeSilent) { ExpectClicks(LobbyPlaces(), GetParam()); }
+
+TEST_P(EveryButton, OfTheSettingsAndServicesClicksOnceUnlessItIsMeantToBeSilent) {
+  ExpectClicks(ServicePlaces(), GetParam());
 }
 
-TEST_F(ClickTest, EachButtonOfARunsScreensClicksOnceUnlessItIsMeantToBeSilent) { ExpectClicks(RunPlaces()); }
+TEST_P(EveryButton, OfARunsScreensClicksOnceUnlessItIsMeantToBeSilent) { ExpectClicks(RunPlaces(), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Purses, EveryButton, testing::Values(Purse::Full, Purse::Empty),
+                         [](const testing::TestParamInfo<Purse>& info) {
+                           return info.param == Purse::Full ? "WithAFullPurse" : "WithAnEmptyPurse";
+                         });
 
 TEST_F(ClickTest, TheSwitchOfTheEffectsIsHeardOnlyAsItTurnsThemOn) {
   Enter(RecordWith(Purse::Full), {.preferences = {{"IsSfxMute", 1}}, .audio = &counter});
