@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "screens/sprite_change_controller.h"
+#include "screens/tap_sound.h"
 
 namespace brakkon {
 
@@ -14,7 +15,7 @@ std::string AbilityNameKey(AbilityType ability) { return fmt::format("skill_{}_t
 std::string AbilityInfoKey(AbilityType ability) { return fmt::format("skill_{}_txt", ToIndex(ability)); }
 
 void AbilityButtonUIController::Awake() {
-  if (Button* button = Owner().Get<Button>()) button->AddListener([this] { Call(onClick); });
+  if (Button* button = Owner().Get<Button>()) OnClick(button, [this] { Call(onClick); });
 }
 
 void AbilityButtonUIController::SetIconSprite(brakkon::AbilityType abilityType) {

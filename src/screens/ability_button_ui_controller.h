@@ -20,7 +20,7 @@ class AbilityButtonUIController : public Component {
   void Awake() override;
 
   void SetIconSprite(brakkon::AbilityType abilityType);
-  // Runs when the button on the same object is pressed. It plays no sound of its own.
+  // Runs when the button on the same object is pressed, after its click.
   void SetOnClick(Action action) { onClick = std::move(action); }
 
   brakkon::AbilityType AbilityType = brakkon::AbilityType::Count;

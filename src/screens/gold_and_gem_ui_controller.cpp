@@ -23,8 +23,8 @@ constexpr float kDotPulseTime = 0.5f;
 
 void GoldAndGemUIController::Start() {
   // No click, since the shop opens with a sound of its own.
-  goldShopButton->AddListener([] { GoldShopUIController::Instance->SetOnUI(/*isGold=*/true); });
-  gemShopButton->AddListener([] { GoldShopUIController::Instance->SetOnUI(/*isGold=*/false); });
+  OnTap(goldShopButton, kSilent, [] { GoldShopUIController::Instance->SetOnUI(/*isGold=*/true); });
+  OnTap(gemShopButton, kSilent, [] { GoldShopUIController::Instance->SetOnUI(/*isGold=*/false); });
   OnClick(gearInfoButton, [this] { gearInfoUI->Toggle(); });
   Tween(*gemBonusNotiImage).Scale(kOne * kDotPulseScale, {.duration = kDotPulseTime, .pingPong = true});
   SetGoldUI(UserData::Instance->unlimitGold);

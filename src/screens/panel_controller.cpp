@@ -108,13 +108,4 @@ Routine PanelController::Fade(float alpha) {
   canvasGroup->alpha = alpha;
 }
 
-void PlayClick() { AudioManager::Instance->PlayButtonSfx(); }
-
-void OnClick(Button* button, Action action) {
-  button->AddListener([action = std::move(action)] {
-    PlayClick();
-    action();
-  });
-}
-
 }  // namespace brakkon

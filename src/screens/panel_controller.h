@@ -3,6 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "screens/tap_sound.h"
 
 namespace brakkon {
 
@@ -77,10 +78,6 @@ class Screen : public PanelController, public Singleton<T> {
     this->BecomeInstance();
   }
 };
-
-void PlayClick();
-// Adds a listener that plays the click sound and then acts.
-void OnClick(Button* button, Action action);
 
 // Activates or deactivates the object of a widget or button, and so all that is on it.
 inline void SetShown(Component* part, bool isShown) { part->Owner().SetActive(isShown); }

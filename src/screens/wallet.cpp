@@ -9,13 +9,14 @@
 
 namespace brakkon {
 
+bool HasGems(int price) { return UserData::Instance->gem >= price; }
+
 bool PayGems(int price, const GemPayment& payment) {
-  int& gem = UserData::Instance->gem;
-  if (gem < price) {
+  if (!HasGems(price)) {
     ShowNoGemsDialog(payment.beforeShop);
     return false;
   }
-  PlayClick();
+  int& gem = UserData::Instance->gem;
   if (payment.countsDown) {
     AddGems(-price);
   } else {

@@ -13,7 +13,9 @@ struct GemPayment {
   Action beforeShop;
 };
 
-// Clicks and takes the price. With too few gems it opens the no-gems dialog instead, silently, and gives false.
+// Whether the player can pay that many gems. A button that spends them clicks only then: `ClickIf`.
+bool HasGems(int price);
+// Takes the price. With too few gems it opens the no-gems dialog instead and gives false.
 [[nodiscard]] bool PayGems(int price, const GemPayment& payment = {});
 // Offers the way to the shop's gems.
 void ShowNoGemsDialog(Action beforeShop = {});

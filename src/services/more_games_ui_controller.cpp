@@ -52,7 +52,7 @@ void MoreGamesUIController::Awake() {
 }
 
 void MoreGamesUIController::Start() {
-  for (const Slot& slot : gameButtons) slot.button->AddListener([this, &slot] { OpenStorePage(slot); });
+  for (const Slot& slot : gameButtons) OnTap(slot.button, kSilent, [this, &slot] { OpenStorePage(slot); });
   OnClick(moreButton, OpenMakersPage);
   for (Button* button : {closeButton, startButton}) OnClick(button, [this] { CloseUI(); });
 }

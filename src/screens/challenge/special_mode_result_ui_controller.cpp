@@ -13,7 +13,7 @@
 namespace brakkon {
 
 void SpecialModeResultUIController::BindButtons() {
-  for (Button* button : {okButton, failedOkButton}) button->AddListener([this] { BackButtonEvent(); });
+  for (Button* button : {okButton, failedOkButton}) OnTap(button, kSilent, [this] { BackButtonEvent(); });
   OnClick(retryButton, [this] { Retry(); });
 }
 

@@ -18,12 +18,13 @@ namespace brakkon {
 
 void SpecialModeUIController::BindButtons() {
   for (int index = 0; index < kModeLevelCount; ++index) {
-    modeButton[index]->AddListener([this, index] { SetModeLevel(static_cast<ModeLevel>(index)); });
+    OnTap(modeButton[index], kSilent, [this, index] { SetModeLevel(static_cast<ModeLevel>(index)); });
   }
-  challengeModeInfoButton->AddListener([this] { infoUI->Toggle(); });
-  closeButton->AddListener([this] { CloseUI(); });
-  playButton->AddListener([this] { Play(); });
-  gemPlayButton->AddListener([this] { ReplayForGems(); });
+  OnTap(challengeModeInfoButton, kSilent, [this] { infoUI->Toggle(); });
+  OnTap(closeButton, kSilent, [this] { CloseUI(); });
+  OnTap(playButton, kSilent, [this] { Play(); });
+  OnTap(gemPlayButton, ClickIf([] { return HasGems(Constants::challengeModeGemPlayCost); }),
+        [this] { ReplayForGems(); });
   OnClick(adsPlayButton, [this] { ReplayForAd(); });
   OnClick(refreshAdButton, [this] { OfferReroll(); });
 }

@@ -30,8 +30,11 @@ RewardTrack AdGiftUIController::TrackOf(TabState tab) {
 
 void AdGiftUIController::BindButtons() {
   for (int i = 0; i < std::ssize(tabs); ++i)
-    tabs[i].button->AddListener([this, i] { SetUIState(static_cast<TabState>(i)); });
-  for (int i = 0; i < std::ssize(chests); ++i) chests[i].receiveButton->AddListener([this, i] { Receive(i); });
+    OnTap(tabs[i].button, kSilent, [this, i] { SetUIState(static_cast<TabState>(i)); });
+  for (int i = 0; i < std::ssize(chests); ++i) {
+    OnTap(chests[i].receiveButton, ClickIf([this, i] { return TrackOf(currentTabState).CanTake(i); }),
+          [this, i] { Receive(i); });
+  }
 }
 
 void AdGiftUIController::SetOnUI() {
@@ -128,7 +131,6 @@ void AdGiftUIController::Grant(const Reward& reward) {
 void AdGiftUIController::Receive(int chest) {
   RewardTrack track = TrackOf(currentTabState);
   if (!track.CanTake(chest)) return;
-  PlayClick();
   Grant(RewardOf(chest));
   chests[chest].receiveFx->Play();
   const bool isCycleOver = track.Take(chest);

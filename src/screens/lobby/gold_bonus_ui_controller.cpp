@@ -17,7 +17,7 @@ enum Offer { kDouble, kTriple };
 
 void GoldBonusUIController::BindButtons() {
   OnClick(adButton, [this] { TakeDouble(); });
-  buyButton->AddListener([this] { BuyTriple(); });
+  OnTap(buyButton, ClickIf([] { return HasGems(Constants::goldBonusCost); }), [this] { BuyTriple(); });
   for (const Offer offer : {kDouble, kTriple}) {
     timeText[offer]->SetReplacedText("*", std::to_string(Constants::goldBonusMin[offer]));
     rewardText[offer]->SetReplacedText("*", offer == kDouble ? "2" : "3");

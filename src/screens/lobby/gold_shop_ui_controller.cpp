@@ -32,7 +32,7 @@ void GoldShopUIController::BindButtons() {
   for (int i = 0; i < std::ssize(goldPacks); ++i) {
     const GoldPack& pack = goldPacks[i];
     for (Button* button : {pack.goldPurchaseButton, pack.goldPurchaseInfoButton}) {
-      button->AddListener([i] { TimeTicketUIController::Instance->SetOnUI(i); });
+      OnTap(button, kSilent, [i] { TimeTicketUIController::Instance->SetOnUI(i); });
     }
     pack.goldPriceText->text = std::to_string(Constants::goldPurchaseCost[i]);
     for (LocalizationTextSetting* label : {pack.goldRewardText, pack.goldRewardInfoText}) {

@@ -1,6 +1,5 @@
 #include "arsenal/tank_controller.h"
 #include "battle/in_game_manager.h"
-#include "data/audio_manager.h"
 #include "data/constants.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
@@ -58,14 +57,10 @@ void MainUIController::BindButtons() {
   }
   OnClick(technologyButton, [] { TechnologyUpgradeUIController::Instance->SetOnUI(); });
   OnClick(settingButton, [] { SettingUIController::Instance->SetOnUI(); });
-  // The promotion sounds as a popup, and the game services click as they are called.
-  moreGameButton->AddListener([] {
-    AudioManager::Instance->PlayPopupSfx();
-    MoreGamesUIController::Instance->SetOnMoreGames();
-  });
+  OnTap(moreGameButton, kPopupSound, [] { MoreGamesUIController::Instance->SetOnMoreGames(); });
   for (const GameServicesButtons& buttons : {aosPlatformUI, iosPlatformUI}) {
-    buttons.achievementButton->AddListener([this] { AchievementButtonEvent(); });
-    buttons.rankingButton->AddListener([this] { RankButtonEvent(); });
+    OnClick(buttons.achievementButton, [this] { AchievementButtonEvent(); });
+    OnClick(buttons.rankingButton, [this] { RankButtonEvent(); });
   }
   OnClick(bonusButton, [] { GoldBonusUIController::Instance->SetOnUI(); });
   OnClick(adGiftButton, [] { AdGiftUIController::Instance->SetOnUI(); });
@@ -96,7 +91,6 @@ void MainUIController::AchievementButtonEvent() {
 }
 
 void MainUIController::OpenGameServices(Action show) {
-  PlayClick();
   MobileSocialPlatformManager& services = MobileSocialPlatformManager::Instance();
   if (services.IsAuthenticated()) {
     UserData::SetIsAutoSocialAuthenticate(true);

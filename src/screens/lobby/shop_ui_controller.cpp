@@ -33,8 +33,9 @@ void ShopUIController::BindButtons() {
   OnClick(leftButton, [this] { Browse(-1); });
   OnClick(rightButton, [this] { Browse(1); });
   OnClick(useButton, [this] { Choose(); });
-  gemPurchaseButton->AddListener([this] { Buy(); });
-  noGemButton->AddListener([] { ShowNoGemsDialog(); });
+  OnTap(gemPurchaseButton, ClickIf([this] { return HasGems(Constants::tankUnlockCost[currIndex]); }),
+        [this] { Buy(); });
+  OnTap(noGemButton, kSilent, [] { ShowNoGemsDialog(); });
 }
 
 void ShopUIController::SetOnUI(bool isMainTank) {
@@ -131,8 +132,7 @@ void ShopUIController::RefreshTankUI() {
 
 void ShopUIController::Buy() {
   const int cost = Constants::tankUnlockCost[currIndex];
-  if (UserData::Instance->gem < cost) return;
-  PlayClick();
+  if (!HasGems(cost)) return;
   UserData::Instance->isTankUnlocked[currIndex] = true;
   AddGems(-cost);
   UserData::SaveData();

@@ -16,7 +16,8 @@ namespace brakkon {
 void SubTankUIController::BindButtons() {
   OnClick(firstTankTabButton, [this] { SetSlotUI(0); });
   OnClick(secondTankTabButton, [this] { SetSlotUI(1); });
-  secondTankLockedTabButton->AddListener([this] { OfferSecondSlot(); });
+  OnTap(secondTankLockedTabButton, ClickIf([] { return HasGems(Constants::secondSubTankSlotCost); }),
+        [this] { OfferSecondSlot(); });
   for (Button* button : {subTankAddButton, subTankChangeButton}) OnClick(button, [this] { OpenShowroom(); });
 }
 
@@ -60,8 +61,7 @@ void SubTankUIController::OpenShowroom() {
 }
 
 void SubTankUIController::OfferSecondSlot() {
-  if (UserData::Instance->gem < Constants::secondSubTankSlotCost) return ShowNoGemsDialog();
-  PlayClick();
+  if (!HasGems(Constants::secondSubTankSlotCost)) return ShowNoGemsDialog();
   PopupUIController::Instance
       ->SetOnUI("buy_subslot_title", "buy_subslot_txt", "Button_Yes", [this] { BuySecondSlot(); })
       .SetNegativeButton("Button_No")

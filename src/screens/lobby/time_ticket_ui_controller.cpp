@@ -11,7 +11,8 @@
 namespace brakkon {
 
 void TimeTicketUIController::BindButtons() {
-  purchaseButton->AddListener([this] { Purchase(); });
+  OnTap(purchaseButton, ClickIf([this] { return HasGems(Constants::goldPurchaseCost[currentGoldPurchaseIndex]); }),
+        [this] { Purchase(); });
 }
 
 void TimeTicketUIController::SetOnUI(int goldPurchaseIndex) {

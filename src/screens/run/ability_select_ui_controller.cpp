@@ -50,7 +50,6 @@ void AbilitySelectUIController::DrawOffers(int stageIndex, int waveIndex) {
 }
 
 void AbilitySelectUIController::Select(int slot) {
-  PlayClick();
   selectedIndex = slot;
   selectedImage->Owner().SetLocalPosition(abilityButton[slot]->Owner().LocalPosition());
   SetShown(selectedImage, true);

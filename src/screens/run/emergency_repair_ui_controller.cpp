@@ -12,10 +12,10 @@ namespace brakkon {
 
 void EmergencyRepairUIController::BindButtons() {
   OnClick(repairButton, [this] { ShowRewardedAd({.screen = this, .finish = [this] { Revive(RepairType::AdView); }}); });
-  gemRepairButton->AddListener([this] {
+  OnTap(gemRepairButton, ClickIf([] { return HasGems(Constants::gemRepairCost); }), [this] {
     if (PayGems(Constants::gemRepairCost)) Revive(RepairType::Repair);
   });
-  exitButton->AddListener([this] { CloseUI(RepairType::NoRepair); });
+  OnTap(exitButton, kSilent, [this] { CloseUI(RepairType::NoRepair); });
 }
 
 void EmergencyRepairUIController::Revive(RepairType repairType) {

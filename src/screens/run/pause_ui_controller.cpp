@@ -11,8 +11,8 @@ namespace brakkon {
 
 void PauseUIController::BindButtons() {
   for (AbilityButtonUIController* icon : abilityIconButton) icon->SetOnClick([this, icon] { Describe(*icon); });
-  resumeButton->AddListener([this] { CloseUI(); });
-  exitButton->AddListener([this] {
+  OnTap(resumeButton, kSilent, [this] { CloseUI(); });
+  OnTap(exitButton, kSilent, [this] {
     CloseUI();
     InGameManager::Instance->FinishGame();
     InGameManager::Instance->SetMainMenu();
@@ -49,7 +49,6 @@ void PauseUIController::RefreshAbilityUI() {
 }
 
 void PauseUIController::Describe(const AbilityButtonUIController& icon) {
-  PlayClick();
   nameText->ChangeKey(AbilityNameKey(icon.AbilityType));
   nameText->text->color = icon.nameText->text->color;
   infoText->ChangeKey(AbilityInfoKey(icon.AbilityType));

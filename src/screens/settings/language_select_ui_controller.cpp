@@ -8,7 +8,7 @@ namespace brakkon {
 
 void LanguageSelectUIController::BindButtons() {
   for (int i = 0; i < kLanguageCount; ++i) {
-    languageButton[i].button->AddListener([this, language = static_cast<LanguageType>(i)] {
+    OnTap(languageButton[i].button, kSilent, [this, language = static_cast<LanguageType>(i)] {
       Mark(language);
       LocalizationParsingManager::Instance->ChangeLanguage(language);
     });

@@ -37,15 +37,14 @@ void SettingUIController::BindButtons() {
     audio->SetMute(!audio->IsBgmMute());
     bgm.Show(audio->IsBgmMute());
   });
-  sfx.button->AddListener([this, audio] {
-    // The click comes second, so that it is heard when effects have just been switched on.
+  // Heard when the effects have just been switched on.
+  OnTap(sfx.button, kClickAfter, [this, audio] {
     audio->SetSfxMute(!audio->IsSfxMute());
-    PlayClick();
     sfx.Show(audio->IsSfxMute());
   });
-  howToPlayButton->AddListener([] { TutorialUIController::Instance->SetOnUI(); });
-  languageButton->AddListener([] { LanguageSelectUIController::Instance->SetOnUI(); });
-  helpButton->AddListener([] { UserSupportPopupUIController::Instance->SetOnUI(); });
+  OnTap(howToPlayButton, kSilent, [] { TutorialUIController::Instance->SetOnUI(); });
+  OnTap(languageButton, kSilent, [] { LanguageSelectUIController::Instance->SetOnUI(); });
+  OnTap(helpButton, kSilent, [] { UserSupportPopupUIController::Instance->SetOnUI(); });
   OnClick(gdprButton, [] { GDPR_UIController::Instance->SetOnUI(/*isAppLaunchOpen=*/false); });
   OnClick(facebookButton, [] { Outside().device->OpenUrl(Outside().settings->socialPageUrl); });
   OnClick(pushButton, [this] { TogglePush(); });

@@ -3,8 +3,8 @@
 namespace brakkon {
 
 void TutorialUIController::BindButtons() {
-  nextButton->AddListener([this] { ShowPage(currentIndex + 1); });
-  for (Button* button : {finishButton, closeButton}) button->AddListener([this] { CloseUI(); });
+  OnTap(nextButton, kSilent, [this] { ShowPage(currentIndex + 1); });
+  for (Button* button : {finishButton, closeButton}) OnTap(button, kSilent, [this] { CloseUI(); });
 }
 
 void TutorialUIController::SetOnUI() {
