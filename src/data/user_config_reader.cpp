@@ -24,15 +24,17 @@ std::string RangeText(Range range) {
 
 // What is wrong with `text`, whose number, written from `begin`, a `Number` cannot hold.
 template <typename Number>
-std::string OutOfRangeFault(const std::string& text, const char* begin, Range range) {
+std::string OutOfRangeFault(const std::string& text, const char* begin) {
   if constexpr (std::is_floating_point_v<Number>) {
-    double wide = 0;
+    // The widest type holds every number that a person writes, so it tells too small from too large.
+    long double wide = 0;
     const auto [stop, error] = std::from_chars(begin, text.data() + text.size(), wide);
     if (error == std::errc() && std::abs(wide) < 1) {
       return fmt::format("holds \"{}\", out of range: too close to 0 for a decimal number", text);
     }
+    return fmt::format("holds \"{}\", out of range: too far from 0 for a decimal number", text);
   }
-  return fmt::format("holds \"{}\", not {}", text, RangeText(range));
+  return fmt::format("holds \"{}\", out of range: too far from 0 for a whole number", text);
 }
 
 [[noreturn]] void RefuseBalance(std::string_view resource, std::string_view path, std::string_view fault) {
@@ -77,7 +79,7 @@ Number BalanceSection::Read(std::string_view leafName, Range range) const {
   Number number{};
   const auto [stop, error] = std::from_chars(begin, end, number);
   if (error == std::errc::result_out_of_range && stop == end) {
-    Reject(leafName, OutOfRangeFault<Number>(text, begin, range));
+    Reject(leafName, OutOfRangeFault<Number>(text, begin));
   }
   if (error != std::errc() || stop != end || !std::isfinite(number)) {
     Reject(leafName, fmt::format("holds \"{}\", not a {}number", text, std::is_integral_v<Number> ? "whole " : ""));

@@ -163,6 +163,10 @@ TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
       {kTank, "cube_hp_mod", "<cube_hp_mod>0</cube_hp_mod>",
        "<cube_healthpoint/cube_hp_mod> holds \"0\", not 1 or more"},
       {kSkill, "bomblet_unit", "<bomblet_unit>8</bomblet_unit>", "<shot_plasma/bomblet_unit> holds \"8\", not 12"},
+      // With the shipped 28 % of speed_attack, a frenzy of 72 % would leave no time between shots.
+      {kSkill, "frenzy", "<frenzy><ratio>72</ratio><sec>5</sec></frenzy>",
+       "<frenzy/ratio> holds \"72\", which with speed_attack/speed comes to 100, not below 100"},
+      {kSkill, "frenzy", "<frenzy><ratio>71.5</ratio><sec>5</sec></frenzy>", ""},
       {kSkill, "shot_multi", "<shot_multi><damage>-101</damage></shot_multi>",
        "<shot_multi/damage> holds \"-101\", not within -100 to 10000"},
       {kSkill, "drone_unit", "<drone_unit>100000</drone_unit>",
@@ -179,9 +183,14 @@ TEST_F(UserConfigTest, ANumberOutsideWhatItMeansIsRefusedWithItsLeafAndValue) {
       {kTank, "tank_ms", "<tank_ms> +7.5</tank_ms>", ""},
       {kTank, "tank_ms", "<tank_ms>1e-50</tank_ms>",
        "<tank_stat/tank_ms> holds \"1e-50\", out of range: too close to 0 for a decimal number"},
-      {kTank, "tank_ms", "<tank_ms>-1e50</tank_ms>", "<tank_stat/tank_ms> holds \"-1e50\", not within 0 to 100"},
+      {kTank, "tank_ms", "<tank_ms>1e-400</tank_ms>",
+       "<tank_stat/tank_ms> holds \"1e-400\", out of range: too close to 0 for a decimal number"},
+      {kTank, "tank_ms", "<tank_ms>-1e50</tank_ms>",
+       "<tank_stat/tank_ms> holds \"-1e50\", out of range: too far from 0 for a decimal number"},
       {kTank, "wave_pop_4", "<wave_pop_4>99999999999</wave_pop_4>",
-       "<stagewave/wave_pop_4> holds \"99999999999\", not within 0 to 720"},
+       "<stagewave/wave_pop_4> holds \"99999999999\", out of range: too far from 0 for a whole number"},
+      {kTank, "cube_hp_mod", "<cube_hp_mod>99999999999</cube_hp_mod>",
+       "<cube_healthpoint/cube_hp_mod> holds \"99999999999\", out of range: too far from 0 for a whole number"},
   };
   for (const auto& [resource, element, replacement, message] : cases) {
     const std::string sound = game.resources.ReadText(resource);
@@ -231,7 +240,8 @@ TEST_F(UserConfigTest, FarTooDeepAnElementIsRefusedBeforeItCostsMemory) {
                                    "ConfigData/brakkon_tank.xml, line [0-9]+: elements nest .*")));
 }
 
-// Every leaf of the tank file at the loosest end of its range, at the last stage that a record can hold.
+// Every leaf of the two tables, and the wave counts, at the loosest end of its range, at the last stage that a record
+// can hold.
 TEST_F(UserConfigTest, TheLoosestBalanceThatPassesStillGivesFiniteNumbersAtTheLastStage) {
   const auto loosest = [](const Leaf& leaf) {
     return std::holds_alternative<Modulus>(leaf.kind) ? leaf.range.least : leaf.range.most;
