@@ -140,9 +140,8 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   void ShowBackground();
   void ChangeBackgroundIfDue();
   // The lobby's notices of what was earned while away, and of what the run that has just ended unlocked.
-  void AnnounceAbsence();
+  static void AnnounceAbsence();
   void AnnounceUnlocks();
-  void StampOfflineTime();
 
   RunId run{};
   RunPhase phase = RunPhase::Lobby;
@@ -154,8 +153,6 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   bool isGameOverPrevPlay = false;
   // What this run has paid already: a destroyed tank is paid before its revive is offered.
   UnlimitInt creditedGold;
-  // Seconds away that were measured on coming back but wait for the lobby to be paid.
-  int unpaidAbsence = 0;
 
   bool isInGameGift = false;
   int giftWaveIndex = 0;

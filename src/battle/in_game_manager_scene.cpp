@@ -1,8 +1,6 @@
 // The run driver's care of the scene between runs: tanks, music, background, notices, leaving and coming back.
 
-#include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "arsenal/sub_tanks/sub_tank_controller.h"
 #include "arsenal/tank_controller.h"
@@ -58,13 +56,17 @@ void ScheduleReminder() {
                                                           kReminderDelay);
 }
 
-constexpr double kMostSeconds = std::numeric_limits<int>::max();
+void StampOfflineTime() {
+  const DateTime now = TimeServer::GetGoogleDateTime();
+  UserData::SetIsOfflineTimeSaved(TimeServer::IsTrusted(now));
+  if (TimeServer::IsTrusted(now)) UserData::SetOfflineTime(now);
+}
 
 int SecondsAway() {
   if (!UserData::GetIsOfflineTimeSaved()) return 0;
   const DateTime now = TimeServer::GetGoogleDateTime();
   if (!TimeServer::IsTrusted(now)) return 0;
-  return static_cast<int>(std::clamp<double>(now - UserData::GetOfflineTime(), 0, kMostSeconds));
+  return static_cast<int>(std::clamp<double>(now - UserData::GetOfflineTime(), 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -161,22 +163,14 @@ void InGameManager::OnApplicationPause(bool isPaused) {
 }
 
 void InGameManager::AnnounceAbsence() {
-  // The absence is measured when it is due, in real time, since the pause screen holds game time; the popup waits for
-  // the lobby, also for the end of a run, and pays whatever is unpaid by then.
-  MainUIController::Instance->notices.Announce(
-      LobbyNotices::Kind::OfflineEarnings, {kOfflineCheckDelay, /*isRealTime=*/true}, [this]() -> Action {
-        unpaidAbsence = static_cast<int>(std::min(static_cast<double>(unpaidAbsence) + SecondsAway(), kMostSeconds));
-        return [this] { OfflineGoldUIController::Instance->SetOnUI(std::exchange(unpaidAbsence, 0)); };
-      });
-}
-
-void InGameManager::StampOfflineTime() {
-  const DateTime now = TimeServer::GetGoogleDateTime();
-  UserData::SetIsOfflineTimeSaved(TimeServer::IsTrusted(now));
-  if (!TimeServer::IsTrusted(now)) return;
-  // An absence that has not been paid yet, since the game was left during a run or over a screen, is carried into the
-  // next one, so that quitting before the lobby loses none of it and a popup still waiting pays nothing twice.
-  UserData::SetOfflineTime(now.AddSeconds(-std::exchange(unpaidAbsence, 0)));
+  // The absence is measured and paid when it is due, in real time, since the pause screen holds game time; the popup
+  // that tells of it waits for the lobby, also for the end of a run.
+  MainUIController::Instance->notices.Announce(LobbyNotices::Kind::OfflineEarnings,
+                                               {kOfflineCheckDelay, /*isRealTime=*/true}, []() -> Action {
+                                                 if (!OfflineGoldUIController::Instance->Credit(SecondsAway()))
+                                                   return {};
+                                                 return [] { OfflineGoldUIController::Instance->ShowCredited(); };
+                                               });
 }
 
 void InGameManager::BackButtonEvent_Quit() {

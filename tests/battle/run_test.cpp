@@ -430,18 +430,68 @@ TEST(Absence, InARunIsPaidInTheLobbyAfterItAsItWasMeasuredOnComingBack) {
   EXPECT_THAT(VisibleTexts("OfflineGoldUIController"), Contains("60/240MIN"));
 }
 
-TEST(Absence, MeasuredInARunIsNeitherLostByQuittingBeforeTheLobbyNorPaidTwice) {
+// An absence is paid as soon as it is measured, even when its popup waits for the end of the run.
+TEST(Absence, MeasuredInARunIsPaidOnceWhateverComesBeforeTheLobby) {
+  struct Case {
+    std::string_view what;
+    std::function<void(Arena&)> thenInTheRun;
+    std::string_view told;  // By the popup after the run; empty for none.
+    bool paysTheHour;
+  };
+  const Case cases[] = {
+      {"the run goes on", [](Arena&) {}, "60/240MIN", true},
+      {"a crash, after twenty minutes of play",
+       [](Arena& arena) {
+         arena.game.Run(1200);
+         arena.game.Restart(HeadlessGame::Ending::Kill);
+       },
+       "", true},
+      {"a quit without the time server",
+       [](Arena& arena) {
+         arena.game.scripts.timeServerAnswers = false;
+         arena.game.Restart(HeadlessGame::Ending::Quit, 600);
+       },
+       "", true},
+      // The game was left again before the first absence was measured: that one is lost, but the second is paid once.
+      {"another ten minutes away, a moment after coming back", [](Arena& arena) { arena.game.StayAway(600); },
+       "10/240MIN", false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Arena arena(2);
+    const UnlimitInt before = UserData::Instance->unlimitGold;
+    arena.FightAt(1);
+    arena.player.Back();
+    arena.game.StayAway(3600);
+    if (!test.paysTheHour) arena.game.Run(0.2);
+    if (test.paysTheHour) arena.game.Run(1);
+    const UnlimitInt afterTheHour = UserData::Instance->unlimitGold;
+    EXPECT_EQ(afterTheHour > before, test.paysTheHour);
+    test.thenInTheRun(arena);
+    arena.game.Run(1);
+    if (InGameManager::Instance->IsRunOn()) arena.player.Tap("PauseUIController/exitButton");
+    arena.game.Run(2);
+    if (test.told.empty()) {
+      EXPECT_FALSE(OfflineGoldUIController::Instance->IsOpen());
+      EXPECT_TRUE(UserData::Instance->unlimitGold == afterTheHour);
+    } else {
+      arena.player.WaitFor("OfflineGoldUIController");
+      EXPECT_THAT(VisibleTexts("OfflineGoldUIController"), Contains(std::string(test.told)));
+    }
+  }
+}
+
+// Each absence pays only from five minutes on, also when several come during one run.
+TEST(Absence, ShortAbsencesInARunPayNothingTogether) {
   Arena arena(2);
   arena.FightAt(1);
   arena.player.Back();
-  arena.game.StayAway(3600);
-  arena.game.Run(1);
-  // Away for ten minutes more, then back in the run and out of it: the popup pays the hour and the ten minutes once.
-  arena.game.Restart(HeadlessGame::Ending::Quit, 600);
-  arena.player.WaitFor("OfflineGoldUIController");
-  EXPECT_THAT(VisibleTexts("OfflineGoldUIController"), Contains("70/240MIN"));
-  arena.player.Tap("OfflineGoldUIController/okButton");
-  arena.game.Run(2);
+  for (int i = 0; i < 2; ++i) {
+    arena.game.StayAway(200);
+    arena.game.Run(1);
+  }
+  arena.player.Tap("PauseUIController/exitButton");
+  arena.game.Run(3);
   EXPECT_FALSE(OfflineGoldUIController::Instance->IsOpen());
 }
 

@@ -234,11 +234,12 @@ TEST_F(LobbyTest, TheNoticesOfALaunchOpenOneAtATimeAndAnAbsenceIsMeasuredWhenItI
   Launch({.boot = true, .scripts = {.country = "FR"}});
   player->WaitFor("GDPR_UIController");
   game->Restart(HeadlessGame::Ending::Quit, 3600);
+  // The earnings are paid when the absence is measured, half a second in, and that save fails.
+  dynamic_cast<MemoryFiles&>(game->GetFiles()).isFull = true;
   player->WaitFor("GDPR_UIController");
   game->Run(60);
   EXPECT_FALSE(IsCanvasShown(kOffline)) << "it waits for the consent";
 
-  dynamic_cast<MemoryFiles&>(game->GetFiles()).isFull = true;
   Tap({"agreeButton"});
   player->WaitFor(kOffline);
   EXPECT_THAT(VisibleTexts(kOffline), Contains("60/240MIN"));

@@ -64,7 +64,11 @@ bool Referee::MayPayOtherGold() {
   }
   const bool extraWaveEnded =
       std::exchange(wasExtraGoldWave, InGameManager::Instance->IsExtraGoldWave) && !wasExtraGoldWave;
-  return extraWaveEnded || Time::Elapsed() < otherGoldUntil || UserData::Instance->adViewCount != lastFrame.adViewCount;
+  // An absence is paid as it is measured, also during a run, and that clears the stamp of the offline time.
+  const bool absencePaid =
+      std::exchange(wasOfflineTimeSaved, UserData::GetIsOfflineTimeSaved()) && !wasOfflineTimeSaved;
+  return extraWaveEnded || absencePaid || Time::Elapsed() < otherGoldUntil ||
+         UserData::Instance->adViewCount != lastFrame.adViewCount;
 }
 
 void Referee::CheckPayments() {

@@ -22,6 +22,7 @@ class Referee : public System {
   UserData lastFrame;
   double paidForRun = 0;
   bool wasExtraGoldWave = false;
+  bool wasOfflineTimeSaved = false;
   // Until when a screen that pays gold of its own may still do so.
   double otherGoldUntil = 0;
 };

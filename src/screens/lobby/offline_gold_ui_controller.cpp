@@ -1,5 +1,8 @@
 #include "screens/lobby/offline_gold_ui_controller.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "data/localization_parsing_manager.h"
 #include "data/user_config.h"
 #include "data/user_data.h"
@@ -29,22 +32,34 @@ void OfflineGoldUIController::BindButtons() {
 }
 
 void OfflineGoldUIController::SetOnUI(int seconds, Action closeCallback) {
-  if (seconds < kShortestAbsence) return Call(closeCallback);
-  Open(std::move(closeCallback));
-  isAdView = false;
+  Credit(seconds);
+  ShowCredited(std::move(closeCallback));
+}
 
+bool OfflineGoldUIController::Credit(int seconds) {
+  if (seconds < kShortestAbsence) return false;
   seconds = std::min(seconds, kLongestAbsence);
   const float share = static_cast<float>(seconds) / kLongestAbsence;
-  earnedGold = UnlimitInt::Lerp(UnlimitInt::Zero, HoursOfIncome(UserConfig::offlineGoldMaxHour), share);
-  goldText->text = Localized("Shop_Gold_amount", earnedGold.StrValue());
-  timeGaugeFgImage->fillAmount = share;
-  timeText->text = Localized("Offline_minutes", fmt::format("{}/{}", seconds / DateTime::kSecondsPerMinute,
-                                                            kLongestAbsence / DateTime::kSecondsPerMinute));
-
-  UserData::Instance->unlimitGold += earnedGold;
+  const UnlimitInt gold = UnlimitInt::Lerp(UnlimitInt::Zero, HoursOfIncome(UserConfig::offlineGoldMaxHour), share);
+  untoldSeconds = std::min(untoldSeconds + seconds, kLongestAbsence);
+  untoldGold += gold;
+  UserData::Instance->unlimitGold += gold;
   // In the same flush as the gold, so that not even a crash pays this absence again.
   UserData::SetIsOfflineTimeSaved(false);
   UserData::SaveData();
+  return true;
+}
+
+void OfflineGoldUIController::ShowCredited(Action closeCallback) {
+  if (untoldSeconds == 0) return Call(closeCallback);
+  Open(std::move(closeCallback));
+  isAdView = false;
+  earnedGold = std::exchange(untoldGold, UnlimitInt::Zero);
+  const int seconds = std::exchange(untoldSeconds, 0);
+  goldText->text = Localized("Shop_Gold_amount", earnedGold.StrValue());
+  timeGaugeFgImage->fillAmount = static_cast<float>(seconds) / kLongestAbsence;
+  timeText->text = Localized("Offline_minutes", fmt::format("{}/{}", seconds / DateTime::kSecondsPerMinute,
+                                                            kLongestAbsence / DateTime::kSecondsPerMinute));
 }
 
 void OfflineGoldUIController::OnClosing() {

@@ -13,6 +13,11 @@ class OfflineGoldUIController : public Screen<OfflineGoldUIController> {
  public:
   // A short absence pays nothing: only the callback runs.
   void SetOnUI(int seconds, Action closeCallback = {});
+  // Pays for an absence at once and saves, so that neither a crash nor a later absence pays it again; a short one pays
+  // nothing. Gives whether it paid. The popup that tells of it may open later, and tells of all that is untold then.
+  bool Credit(int seconds);
+  // Opens the popup on what has been paid and not yet told; with nothing untold, only the callback runs.
+  void ShowCredited(Action closeCallback = {});
 
   Text* goldText = nullptr;
   Text* timeText = nullptr;
@@ -27,6 +32,9 @@ class OfflineGoldUIController : public Screen<OfflineGoldUIController> {
 
   UnlimitInt earnedGold;
   bool isAdView = false;
+  // Paid for, and not yet told of.
+  int untoldSeconds = 0;
+  UnlimitInt untoldGold;
 };
 
 }  // namespace brakkon
