@@ -13,10 +13,8 @@ Thumbnail MakeThumbnail(const ImageCodec* codec, const ThumbnailOrder& order) {
   if (!claimed || std::max(claimed->x, claimed->y) > order.mostSide) return {};
   std::optional<Bitmap> decoded = codec->Decode(order.file);
   if (!decoded) return {};
-  const glm::ivec2 fileSize = decoded->Size();
   Thumbnail thumbnail{std::make_shared<const Bitmap>(Shrink(std::move(*decoded), order.largest, order.keepAspect))};
-  const bool isShrunk = thumbnail.picture->Size() != fileSize;
-  if (isShrunk || order.png == ThumbnailOrder::Png::Always) thumbnail.png = codec->EncodePng(*thumbnail.picture);
+  if (order.png == ThumbnailOrder::Png::Always) thumbnail.png = codec->EncodePng(*thumbnail.picture);
   return thumbnail;
 }
 

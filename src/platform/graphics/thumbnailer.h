@@ -17,7 +17,7 @@
 namespace brakkon {
 
 struct ThumbnailOrder {
-  enum class Png { IfShrunk, Always };
+  enum class Png { Never, Always };
 
   // PNG or JPEG.
   std::string file;
@@ -26,7 +26,7 @@ struct ThumbnailOrder {
   bool keepAspect = true;
   // A picture that is larger still is refused.
   int mostSide = ImageCodec::kMaxSide;
-  Png png = Png::IfShrunk;
+  Png png = Png::Never;
 };
 
 struct Thumbnail {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -85,6 +86,22 @@ bool FolderFiles::OpenFolder() {
 
 bool FolderFiles::Exists(const std::string& name) const {
   return IsPlainName(name) && access(PathOf(name).c_str(), F_OK) == 0;
+}
+
+std::vector<std::string> FolderFiles::Names() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (auto entry = std::filesystem::directory_iterator(path_, error); !error && entry != decltype(entry)();
+       entry.increment(error)) {
+    if (entry->is_regular_file(error) && !entry->is_symlink(error)) names.push_back(entry->path().filename());
+  }
+  return names;
+}
+
+bool FolderFiles::Remove(const std::string& name) {
+  struct stat status {};
+  if (!IsPlainName(name) || lstat(PathOf(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  return Call([&] { return unlink(PathOf(name).c_str()); }) == 0;
 }
 
 std::optional<std::string> FolderFiles::Read(const std::string& name, std::size_t maxSize) const {

@@ -124,7 +124,8 @@ TEST(ThumbnailerTest, RefusesWhatIsNoPictureOrTooLargeUndecodedAndEncodesOnlyWha
       {{.file = ClaimingSide(small, 4096), .largest = {32, 32}, .mostSide = 2048}, std::nullopt, false},
       {{.file = small, .largest = {156, 156}}, glm::ivec2(64, 64), false},
       {{.file = small, .largest = {156, 156}, .png = ThumbnailOrder::Png::Always}, glm::ivec2(64, 64), true},
-      {{.file = small, .largest = {32, 16}}, glm::ivec2(16, 16), true},
+      {{.file = small, .largest = {32, 16}}, glm::ivec2(16, 16), false},
+      {{.file = small, .largest = {32, 16}, .png = ThumbnailOrder::Png::Always}, glm::ivec2(16, 16), true},
   };
   GatedCodec codec;
   codec.LetThrough(std::size(cases));
