@@ -6,6 +6,25 @@ Workers::Workers(int count) {
   for (int i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
+Workers::~Workers() {
+  DropWaiting();
+  for (std::jthread& thread : threads_) thread.request_stop();
+}
+
+std::size_t Workers::Waiting() const {
+  const std::scoped_lock lock(mutex_);
+  return jobs_.size();
+}
+
+void Workers::DropWaiting() {
+  std::deque<std::packaged_task<void()>> dropped;
+  {
+    const std::scoped_lock lock(mutex_);
+    dropped.swap(jobs_);
+  }
+  // Out of the lock: a dropped job may hold what takes long to free.
+}
+
 void Workers::Queue(std::packaged_task<void()> job) {
   {
     const std::scoped_lock lock(mutex_);
@@ -16,7 +35,7 @@ void Workers::Queue(std::packaged_task<void()> job) {
 
 void Workers::Work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (queued_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+  while (queued_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
     std::packaged_task<void()> job = std::move(jobs_.front());
     jobs_.pop_front();
     lock.unlock();
