@@ -9,10 +9,10 @@ namespace brakkon {
 namespace {
 
 TEST(WorkersTest, DroppingTheWaitingJobsLeavesTheOneInHandAndBreaksThePromiseOfTheRest) {
-  {
+  for (const Workers::Priority priority : {Workers::Priority::Frame, Workers::Priority::Background}) {
     std::promise<void> begun;
     std::promise<void> gate;
-    Workers workers(1);
+    Workers workers(1, priority);
     std::future<int> first = workers.Start([&, opened = gate.get_future()] {
       begun.set_value();
       opened.wait();

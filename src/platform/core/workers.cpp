@@ -1,9 +1,19 @@
 #include "platform/core/workers.h"
 
-namespace brakkon {
+#include <sys/resource.h>
+#include <unistd.h>
 
-Workers::Workers(int count) {
-  for (int i = 0; i < count; ++i) threads_.emplace_back([this](std::stop_token stop) { Work(stop); });
+namespace brakkon {
+namespace {
+
+constexpr int kBackgroundNiceness = 19;
+
+}  // namespace
+
+Workers::Workers(int count, Priority priority) {
+  for (int i = 0; i < count; ++i) {
+    threads_.emplace_back([this, priority](std::stop_token stop) { Work(stop, priority); });
+  }
 }
 
 Workers::~Workers() {
@@ -33,7 +43,9 @@ void Workers::Queue(std::packaged_task<void()> job) {
   queued_.notify_one();
 }
 
-void Workers::Work(std::stop_token stop) {
+void Workers::Work(std::stop_token stop, Priority priority) {
+  // On Linux a niceness belongs to the thread that sets it. Should it be refused, the thread only works sooner.
+  if (priority == Priority::Background) setpriority(PRIO_PROCESS, gettid(), kBackgroundNiceness);
   std::unique_lock lock(mutex_);
   while (queued_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
     std::packaged_task<void()> job = std::move(jobs_.front());

@@ -15,7 +15,15 @@ namespace brakkon {
 // When they go, the jobs not yet begun are dropped, and only those in hand are waited for.
 class Workers {
  public:
-  explicit Workers(int count);
+  enum class Priority {
+    // For what a frame waits for.
+    Frame,
+    // For what no frame waits for. Its threads give way to the rest of the game at once, above all to a software
+    // renderer's, which finishes a frame only when each of its threads has had its turn.
+    Background,
+  };
+
+  explicit Workers(int count, Priority priority = Priority::Frame);
   ~Workers();
   Workers(const Workers&) = delete;
   Workers& operator=(const Workers&) = delete;
@@ -37,7 +45,7 @@ class Workers {
 
  private:
   void Queue(std::packaged_task<void()> job);
-  void Work(std::stop_token stop);
+  void Work(std::stop_token stop, Priority priority);
 
   mutable std::mutex mutex_;
   std::condition_variable_any queued_;

@@ -65,7 +65,7 @@ class Thumbnailer : public System {
   const ImageCodec* const codec_;
   std::deque<Order> orders_;
   // Last, so that it has ended before the rest goes.
-  Workers workers_{1};
+  Workers workers_{1, Workers::Priority::Background};
 };
 
 }  // namespace brakkon
