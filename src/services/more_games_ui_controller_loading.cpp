@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -29,24 +30,32 @@ constexpr int kMostLoadsAtOnce = 4;
 // None of the game's own files ends like this, and Files refuses a name that leads out of the player's folder.
 constexpr std::string_view kCacheEnding = ".png";
 
+std::string Stem(const std::string& url) { return url.substr(url.rfind('/') + 1); }
+
 // The picture's name, with the size that it was made for: a launch in a larger window or at a higher density of
 // pixels fetches it again, rather than drawing a small copy blown up.
 std::string CacheName(const std::string& url, glm::ivec2 pixels) {
-  return fmt::format("{}.{}x{}{}", url.substr(url.rfind('/') + 1), pixels.x, pixels.y, kCacheEnding);
+  return fmt::format("{}.{}x{}{}", Stem(url), pixels.x, pixels.y, kCacheEnding);
 }
 
-// The size that a cached copy of `url` was made for, read from its name.
-std::optional<glm::ivec2> MadeFor(const std::string& url, std::string_view name) {
-  const std::string stem = url.substr(url.rfind('/') + 1) + ".";
-  if (!name.starts_with(stem) || !name.ends_with(kCacheEnding)) return std::nullopt;
-  const std::string_view size = name.substr(stem.size(), name.size() - stem.size() - kCacheEnding.size());
-  glm::ivec2 pixels;
-  const char* const end = size.data() + size.size();
-  const auto [afterWidth, widthError] = std::from_chars(size.data(), end, pixels.x);
+struct CachedCopy {
+  std::string stem;
+  glm::ivec2 madeFor{0, 0};
+};
+
+// Nothing for a name that the cache does not give.
+std::optional<CachedCopy> ReadCacheName(std::string_view name) {
+  if (!name.ends_with(kCacheEnding)) return std::nullopt;
+  name.remove_suffix(kCacheEnding.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == name.npos) return std::nullopt;
+  CachedCopy copy{std::string(name.substr(0, dot))};
+  const char* const end = name.data() + name.size();
+  const auto [afterWidth, widthError] = std::from_chars(name.data() + dot + 1, end, copy.madeFor.x);
   if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return std::nullopt;
-  const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, pixels.y);
+  const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, copy.madeFor.y);
   if (heightError != std::errc() || afterHeight != end) return std::nullopt;
-  return pixels;
+  return copy;
 }
 
 // A window smaller than the canvas draws it smaller still, but may soon be larger again.
@@ -114,15 +123,20 @@ void MoreGamesUIController::QueueImage(ImageLoad load) { waitingLoads.push_back(
 void MoreGamesUIController::ChooseCachedCopies() {
   Files& files = *Outside().files;
   const std::vector<std::string> names = files.Names();
+  std::multimap<std::string, glm::ivec2, std::less<>> copies;
+  for (const std::string& name : names) {
+    if (std::optional<CachedCopy> copy = ReadCacheName(name)) copies.emplace(std::move(copy->stem), copy->madeFor);
+  }
   std::set<std::string, std::less<>> kept;
   for (ImageLoad& load : waitingLoads) {
     kept.insert(CacheName(load.url, load.pixels));
     if (load.cache == Cache::Skip) continue;
     std::optional<glm::ivec2> best;
-    for (const std::string& name : names) {
-      const std::optional<glm::ivec2> madeFor = MadeFor(load.url, name);
-      if (!madeFor || glm::any(glm::lessThan(*madeFor, load.pixels))) continue;
-      if (!best || madeFor->x * madeFor->y < best->x * best->y) best = madeFor;
+    const auto [first, last] = copies.equal_range(Stem(load.url));
+    for (auto copy = first; copy != last; ++copy) {
+      const glm::ivec2 madeFor = copy->second;
+      if (glm::any(glm::lessThan(madeFor, load.pixels))) continue;
+      if (!best || madeFor.x * madeFor.y < best->x * best->y) best = madeFor;
     }
     if (best) kept.insert(load.cached = CacheName(load.url, *best));
   }
