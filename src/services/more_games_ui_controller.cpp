@@ -65,7 +65,7 @@ void MoreGamesUIController::Update() {
 
 void MoreGamesUIController::SetOnMoreGames() {
   if (IsDenyApp) return Log("MoreGames : Deny app");
-  if (pendingImages > 0) return Log("MoreGames : Image Load not Complete");
+  if (IsLoading()) return Log("MoreGames : Image Load not Complete");
   if (rate < Random().Range(0, 100)) return Log("MoreGames : Random Cut {}", rate);
 
   AudioManager::Instance->PlayPopupSfx();

@@ -17,7 +17,8 @@ class RawImage;
 struct HttpResponse;
 
 // Promotes the maker's other games. It fetches their list and every picture once, at start-up, and stays hidden
-// unless all of that has finished. Each picture is kept, and cached, at the size at which the popup draws it.
+// unless all of that has finished. Each picture is kept, and cached, at the size at which the popup draws it; the
+// cache holds the pictures of the latest list only.
 class MoreGamesUIController : public Component, public Singleton<MoreGamesUIController> {
  public:
   // Downloaded art, with a look of the game's own for when the download has failed.
@@ -74,24 +75,30 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
   using Texture = std::shared_ptr<const Bitmap>;
   enum class Cache { Skip, Use, UseAndLogMiss };
 
-  // One picture to fetch, and where it goes.
+  // One picture to fetch, and where it goes: a package's icon, or else the image's own picture.
   struct ImageLoad {
     std::string url;
-    Texture* texture = nullptr;
-    // In canvas units.
-    Vec2 drawnSize{0, 0};
+    int package = -1;
+    RawImage* image = nullptr;
+    // The size at which it is drawn, in pixels.
+    glm::ivec2 pixels{0, 0};
     bool keepAspect = true;
     Cache cache = Cache::Use;
+    // The cached copy that serves, if there is one.
+    std::string cached;
   };
 
   void RequestMoreGamesJson();
   void TakeList(const HttpResponse& response);
-  void LoadImage(ImageLoad load);
+  void QueueImage(ImageLoad load);
+  void ChooseCachedCopies();
   void LoadNextImages();
   void StartLoad(const ImageLoad& load);
   void Download(const ImageLoad& load);
   void TakeImage(const ImageLoad& load, std::string file, bool isDownload);
   void FinishLoad();
+  Texture& TextureOf(const ImageLoad& load);
+  bool IsLoading() const { return loadsUnderWay > 0 || !waitingLoads.empty(); }
 
   void FillSlots();
   void ShowSlot(const Slot& slot) const;
@@ -102,7 +109,6 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
   std::vector<Texture> gameButtonTexture;
   std::deque<ImageLoad> waitingLoads;
   int loadsUnderWay = 0;
-  int pendingImages = 0;
   int rate = -1;
 };
 

@@ -1,3 +1,10 @@
+#include <fmt/core.h>
+
+#include <charconv>
+#include <map>
+#include <set>
+#include <string_view>
+
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
 #include "platform/graphics/thumbnailer.h"
@@ -21,7 +28,35 @@ constexpr std::size_t kLargestCacheFile = std::size_t{kLargestSide} * (kLargestS
 constexpr int kMostLoadsAtOnce = 4;
 
 // None of the game's own files ends like this, and Files refuses a name that leads out of the player's folder.
-std::string CacheName(const std::string& url) { return url.substr(url.rfind('/') + 1) + ".png"; }
+constexpr std::string_view kCacheEnding = ".png";
+
+std::string Stem(const std::string& url) { return url.substr(url.rfind('/') + 1); }
+
+// The picture's name, with the size that it was made for: a launch in a larger window or at a higher density of
+// pixels fetches it again, rather than drawing a small copy blown up.
+std::string CacheName(const std::string& url, glm::ivec2 pixels) {
+  return fmt::format("{}.{}x{}{}", Stem(url), pixels.x, pixels.y, kCacheEnding);
+}
+
+struct CachedCopy {
+  std::string stem;
+  glm::ivec2 madeFor{0, 0};
+};
+
+// Nothing for a name that the cache does not give.
+std::optional<CachedCopy> ReadCacheName(std::string_view name) {
+  if (!name.ends_with(kCacheEnding)) return std::nullopt;
+  name.remove_suffix(kCacheEnding.size());
+  const std::size_t dot = name.rfind('.');
+  if (dot == name.npos) return std::nullopt;
+  CachedCopy copy{std::string(name.substr(0, dot))};
+  const char* const end = name.data() + name.size();
+  const auto [afterWidth, widthError] = std::from_chars(name.data() + dot + 1, end, copy.madeFor.x);
+  if (widthError != std::errc() || afterWidth == end || *afterWidth != 'x') return std::nullopt;
+  const auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, copy.madeFor.y);
+  if (heightError != std::errc() || afterHeight != end) return std::nullopt;
+  return copy;
+}
 
 // A window smaller than the canvas draws it smaller still, but may soon be larger again.
 glm::ivec2 InPixels(Vec2 drawnSize) {
@@ -51,25 +86,63 @@ void MoreGamesUIController::TakeList(const HttpResponse& response) {
 
   const Slot& first = gameButtons.front();
   gameButtonTexture.resize(moreGameData.PACKAGE.size());
-  for (size_t i = 0; i < gameButtonTexture.size(); ++i) {
+  for (int i = 0; i < std::ssize(gameButtonTexture); ++i) {
     packageData& package = moreGameData.PACKAGE[i];
-    LoadImage({package.IMG_URL, &gameButtonTexture[i], first.gameImage->ActualSize(), true, Cache::UseAndLogMiss});
+    QueueImage({.url = package.IMG_URL,
+                .package = i,
+                .pixels = InPixels(first.gameImage->ActualSize()),
+                .cache = Cache::UseAndLogMiss});
     package.isDeny = !CheckAllowedApp(package);
   }
-  LoadImage({moreGameData.BG_IMG_URL_ROW, &bgImage->texture, bgImage->ActualSize(), bgImage->style.keepAspect});
-  LoadImage({moreGameData.X_IMG_URL, &closeButtonImage.image->texture, closeButtonImage.image->ActualSize(), true,
-             Cache::Skip});
+  const auto drawn = [](RawImage* image) -> ImageLoad {
+    return {.image = image, .pixels = InPixels(image->ActualSize()), .keepAspect = image->style.keepAspect};
+  };
+  const auto with = [](ImageLoad load, std::string url) {
+    load.url = std::move(url);
+    return load;
+  };
+  QueueImage(with(drawn(bgImage), moreGameData.BG_IMG_URL_ROW));
+  ImageLoad close = with(drawn(closeButtonImage.image), moreGameData.X_IMG_URL);
+  close.cache = Cache::Skip;
+  QueueImage(close);
   // These buttons take the size of their pictures, up to the largest.
-  LoadImage({moreGameData.MORE_IMG_URL, &moreButtonImage.image->texture, kLargestButton});
-  LoadImage({moreGameData.START_IMG_URL, &startButtonImage.image->texture, kLargestButton});
-  LoadImage({moreGameData.ICONBACK_IMG_URL, &first.frameImage->texture, first.frameImage->ActualSize()});
-  LoadImage({moreGameData.GOTIT_IMG_URL, &first.gotItImage->texture, first.gotItImage->ActualSize()});
+  for (const auto& [image, url] : {std::pair(moreButtonImage.image, moreGameData.MORE_IMG_URL),
+                                   std::pair(startButtonImage.image, moreGameData.START_IMG_URL)}) {
+    QueueImage({.url = url, .image = image, .pixels = InPixels(kLargestButton)});
+  }
+  QueueImage(with(drawn(first.frameImage), moreGameData.ICONBACK_IMG_URL));
+  QueueImage(with(drawn(first.gotItImage), moreGameData.GOTIT_IMG_URL));
+  ChooseCachedCopies();
   LoadNextImages();
 }
 
-void MoreGamesUIController::LoadImage(ImageLoad load) {
-  ++pendingImages;
-  waitingLoads.push_back(std::move(load));
+void MoreGamesUIController::QueueImage(ImageLoad load) { waitingLoads.push_back(std::move(load)); }
+
+// A copy made for the size drawn serves, and so does one made for a larger size. Every other cached picture is
+// deleted, so that the cache never holds more than the pictures of one list.
+void MoreGamesUIController::ChooseCachedCopies() {
+  Files& files = *Outside().files;
+  const std::vector<std::string> names = files.Names();
+  std::multimap<std::string, glm::ivec2, std::less<>> copies;
+  for (const std::string& name : names) {
+    if (std::optional<CachedCopy> copy = ReadCacheName(name)) copies.emplace(std::move(copy->stem), copy->madeFor);
+  }
+  std::set<std::string, std::less<>> kept;
+  for (ImageLoad& load : waitingLoads) {
+    kept.insert(CacheName(load.url, load.pixels));
+    if (load.cache == Cache::Skip) continue;
+    std::optional<glm::ivec2> best;
+    const auto [first, last] = copies.equal_range(Stem(load.url));
+    for (auto copy = first; copy != last; ++copy) {
+      const glm::ivec2 madeFor = copy->second;
+      if (glm::any(glm::lessThan(madeFor, load.pixels))) continue;
+      if (!best || madeFor.x * madeFor.y < best->x * best->y) best = madeFor;
+    }
+    if (best) kept.insert(load.cached = CacheName(load.url, *best));
+  }
+  for (const std::string& name : names) {
+    if (name.ends_with(kCacheEnding) && !kept.contains(name)) files.Remove(name);
+  }
 }
 
 void MoreGamesUIController::LoadNextImages() {
@@ -80,8 +153,8 @@ void MoreGamesUIController::LoadNextImages() {
 }
 
 void MoreGamesUIController::StartLoad(const ImageLoad& load) {
-  if (load.cache != Cache::Skip) {
-    if (std::optional<std::string> file = Outside().files->Read(CacheName(load.url), kLargestCacheFile)) {
+  if (!load.cached.empty()) {
+    if (std::optional<std::string> file = Outside().files->Read(load.cached, kLargestCacheFile)) {
       return TakeImage(load, std::move(*file), /*isDownload=*/false);
     }
   }
@@ -97,26 +170,32 @@ void MoreGamesUIController::Download(const ImageLoad& load) {
   });
 }
 
-// A cached file that is no picture is fetched again, and one kept from before at a larger size is replaced.
+// A cached copy that is no picture is deleted and fetched again. A download is cached at the size that it is drawn.
 void MoreGamesUIController::TakeImage(const ImageLoad& load, std::string file, bool isDownload) {
   const ThumbnailOrder order{.file = std::move(file),
-                             .largest = InPixels(load.drawnSize),
+                             .largest = load.pixels,
                              .keepAspect = load.keepAspect,
                              .mostSide = kLargestSide,
-                             .png = isDownload ? ThumbnailOrder::Png::Always : ThumbnailOrder::Png::IfShrunk};
+                             .png = isDownload ? ThumbnailOrder::Png::Always : ThumbnailOrder::Png::Never};
   Engine::Get<Thumbnailer>().Make(order, [popup = Handle(this), load, isDownload](Thumbnail thumbnail) {
     if (!popup) return;
-    if (!thumbnail.picture && !isDownload) return popup->Download(load);
-    *load.texture = std::move(thumbnail.picture);
-    if (!thumbnail.png.empty()) Outside().files->WriteCopy(CacheName(load.url), thumbnail.png);
+    if (!thumbnail.picture && !isDownload) {
+      Outside().files->Remove(load.cached);
+      return popup->Download(load);
+    }
+    popup->TextureOf(load) = std::move(thumbnail.picture);
+    if (!thumbnail.png.empty()) Outside().files->WriteCopy(CacheName(load.url, load.pixels), thumbnail.png);
     popup->FinishLoad();
   });
 }
 
 void MoreGamesUIController::FinishLoad() {
-  --pendingImages;
   --loadsUnderWay;
   LoadNextImages();
+}
+
+MoreGamesUIController::Texture& MoreGamesUIController::TextureOf(const ImageLoad& load) {
+  return load.image ? load.image->texture : gameButtonTexture[load.package];
 }
 
 }  // namespace brakkon

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -58,6 +59,22 @@ class MakerServersTest : public VisitTest {
             }};
   }
 
+  // The cached pictures, each a ".png" named for the size that it was made for.
+  std::vector<std::string> CachedPictures() const {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+      if (file.path().extension() == ".png") names.push_back(file.path().filename());
+    }
+    return names;
+  }
+
+  std::string CachedPicture(const std::string& stem) const {
+    for (const std::string& name : CachedPictures()) {
+      if (name.starts_with(stem + ".")) return name;
+    }
+    return "";
+  }
+
   std::vector<std::string> LinksOfOfferedGames() {
     Tap({"moreGameButton"});
     for (const ReachableButton& button : ReachableButtons()) {
@@ -96,8 +113,8 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
 
   // A damaged picture in the cache is fetched again, and so is one larger than any that the cache writes (a 2048 px
   // square stored without compression), unread.
-  game->GetFiles().Write("open.png", "damaged");
-  game->GetFiles().Write("here.png", picture + std::string(17 << 20, '\0'));
+  game->GetFiles().Write(CachedPicture("open"), "damaged");
+  game->GetFiles().Write(CachedPicture("here"), picture + std::string(17 << 20, '\0'));
   game->Restart();
   player->WaitFor(kPopup);
   EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kPromotionListPath, "/open.png", "/here.png", "/X_IMG_URL.png"));
@@ -105,49 +122,73 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
   EXPECT_FALSE(IsCanvasShown(kPopup));
 }
 
-// A picture far larger than the popup draws it costs only what is drawn, in memory and in the cache, and so does one
-// that an earlier version cached as it was downloaded. A larger window draws it with more pixels, and a button keeps
-// its size and shape.
+// A picture far larger than the popup draws it costs only what is drawn, in memory and in the cache. A larger window
+// or a higher density fetches it again rather than blowing a small copy up, a smaller one makes do with the larger
+// copy, and a button keeps its size and shape. The cache holds one copy of each picture of the latest list, and
+// nothing that an earlier version or an earlier list left.
 TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   const std::string large = PlainPng(0x336699, 2048);
   for (const char* path : {"/big.png", "/BG_IMG_URL_ROW.png", "/START_IMG_URL.png", "/old.png"}) Serve(path, large);
   Serve(kPromotionListPath, PromotionList(host, {{"big"}, {"old"}}));
-  for (const float pixelsPerUnit : {1.0f, 1.5f}) {
+  for (const char* name : {"big.png", "gone.156x156.png"}) {
+    std::ofstream(folder.Path() + "/" + name, std::ios::binary) << large;
+  }
+  const struct {
+    float pixelsPerUnit;
+    bool isFetched;
+    float cachedAt;
+  } launches[] = {{1.0f, true, 1.0f}, {1.5f, true, 1.5f}, {1.0f, false, 1.5f}};
+  for (const auto& [pixelsPerUnit, isFetched, cachedAt] : launches) {
     SCOPED_TRACE(pixelsPerUnit);
-    // Each window starts with the cache as an earlier version left it.
     game.reset();
-    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(file);
-    std::ofstream(folder.Path() + "/old.png", std::ios::binary) << large;
     HeadlessOptions options = Options();
     options.screenSize = kSmallestCanvas * pixelsPerUnit;
     Enter(RecordAt(1), options);
     Tap({"moreGameButton"});
     ASSERT_TRUE(IsCanvasShown(kPopup));
 
-    const auto inPixels = [&](glm::ivec2 size) { return glm::ivec2(Vec2(size) * pixelsPerUnit); };
+    const auto inPixels = [](glm::ivec2 size, float scale) { return glm::ivec2(Vec2(size) * scale); };
     const MoreGamesUIController& popup = *MoreGamesUIController::Instance;
     const auto sizeOf = [](const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); };
     for (const MoreGamesUIController::Slot& slot : popup.gameButtons | std::views::take(2)) {
-      EXPECT_EQ(sizeOf(*slot.gameImage), inPixels({156, 156}));
+      EXPECT_EQ(sizeOf(*slot.gameImage), inPixels({156, 156}, pixelsPerUnit));
     }
-    EXPECT_EQ(sizeOf(*popup.bgImage), inPixels({1100, 660}));
-    EXPECT_EQ(sizeOf(*popup.startButtonImage.image), inPixels({130, 130}));
+    EXPECT_EQ(sizeOf(*popup.bgImage), inPixels({1100, 660}, pixelsPerUnit));
+    EXPECT_EQ(sizeOf(*popup.startButtonImage.image), inPixels({130, 130}, pixelsPerUnit));
     EXPECT_EQ(popup.startButton->Owner().Get<Widget>()->size, Vec2(130, 130));
     EXPECT_EQ(sizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
     EXPECT_EQ(popup.moreButton->Owner().Get<Widget>()->size, Vec2(64, 64));
 
     const std::vector<std::string> requests = TakeRequests();
-    EXPECT_THAT(requests, Contains("/big.png"));
-    EXPECT_THAT(requests, testing::Not(Contains("/old.png")));
-    for (const auto& [name, size] : {std::pair("big.png", glm::ivec2(156, 156)),
-                                     {"old.png", {156, 156}},
-                                     {"BG_IMG_URL_ROW.png", {1100, 660}},
-                                     {"START_IMG_URL.png", {130, 130}}}) {
-      const std::optional<std::string> cached = game->GetFiles().Read(name);
-      ASSERT_TRUE(cached) << name;
-      EXPECT_EQ(SdlImageCodec().Decode(*cached)->Size(), inPixels(size)) << name;
+    for (const char* path : {"/big.png", "/old.png", "/BG_IMG_URL_ROW.png", "/START_IMG_URL.png"}) {
+      EXPECT_EQ(std::ranges::count(requests, path), isFetched ? 1 : 0) << path;
     }
+    const struct {
+      std::string stem;
+      glm::ivec2 drawn;
+      glm::ivec2 picture;
+    } cached[] = {{"big", {156, 156}, {156, 156}},
+                  {"old", {156, 156}, {156, 156}},
+                  {"BG_IMG_URL_ROW", {1100, 660}, {1100, 660}},
+                  {"START_IMG_URL", {460, 130}, {130, 130}}};
+    for (const auto& [stem, drawn, picture] : cached) {
+      const glm::ivec2 madeFor = inPixels(drawn, cachedAt);
+      EXPECT_EQ(CachedPicture(stem), fmt::format("{}.{}x{}.png", stem, madeFor.x, madeFor.y));
+      const std::optional<std::string> file = game->GetFiles().Read(CachedPicture(stem));
+      ASSERT_TRUE(file) << stem;
+      EXPECT_EQ(SdlImageCodec().Decode(*file)->Size(), inPixels(picture, cachedAt)) << stem;
+    }
+    // Two games and the popup's six pictures.
+    EXPECT_EQ(CachedPictures().size(), 8u);
   }
+
+  // A list that no longer names a game takes its picture out of the cache.
+  Serve(kPromotionListPath, PromotionList(host, {{"big"}}));
+  game->Restart();
+  player->WaitFor(kPopup);
+  EXPECT_EQ(CachedPicture("old"), "");
+  EXPECT_EQ(CachedPictures().size(), 7u);
+  EXPECT_TRUE(game->GetFiles().Exists("preferences.json"));
 }
 
 TEST_F(MakerServersTest, HostileEntriesReachNeitherFilesNorLinks) {
@@ -162,7 +203,7 @@ TEST_F(MakerServersTest, HostileEntriesReachNeitherFilesNorLinks) {
   EXPECT_THAT(LinksOfOfferedGames(), UnorderedElementsAre("https://store.test/app/id1%3Fx%3D..%2F%202?mt=8",
                                                           "https://store.test/app/idpreferences.json?mt=8"));
   for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
-    EXPECT_THAT(file.path().filename().string(), testing::Not(testing::ContainsRegex("huge|broken|logo|up\\.png")));
+    EXPECT_THAT(file.path().filename().string(), testing::Not(testing::ContainsRegex("huge|broken|logo|\\\\up\\.")));
   }
   Crash();
   EXPECT_EQ(Record().currentStage, 7);

@@ -22,6 +22,14 @@ class MemoryFiles : public Files {
     return contents.contains(name) || linksToFolders.contains(name);
   }
 
+  std::vector<std::string> Names() const override {
+    std::vector<std::string> names;
+    for (const auto& [name, content] : contents) names.push_back(name);
+    return names;
+  }
+
+  bool Remove(const std::string& name) override { return !isReadOnly && contents.erase(name); }
+
   std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const override {
     return contents.contains(name) && contents.at(name).size() <= maxSize ? std::optional(contents.at(name))
                                                                           : std::nullopt;

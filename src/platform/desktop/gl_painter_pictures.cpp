@@ -70,7 +70,7 @@ const Atlas::Region& GlPainter::ObtainPicture(const Picture& picture, glm::ivec2
   if (const Atlas::Region* known = atlas_.Find(key)) return *known;
   const Atlas::Region& region = MakeRoom(key, size);
   const auto rasterise = [svg = picture.svg, bitmap = picture.bitmap.lock(), size, greyed] {
-    Raster raster = bitmap ? Reduce(*bitmap, size) : RasteriseSvg(svg, size);
+    Raster raster = bitmap ? ToRaster(Averaged(*bitmap, size)) : RasteriseSvg(svg, size);
     if (greyed) TurnGrey(raster);
     return raster;
   };

@@ -101,19 +101,11 @@ Raster RasteriseSvg(std::string_view svg, glm::ivec2 size) {
   return raster;
 }
 
-Raster Reduce(const Bitmap& bitmap, glm::ivec2 size) {
-  const glm::ivec2 whole{bitmap.width, bitmap.height};
-  Raster raster = Blank(size);
-  for (int i = 0; i < size.x * size.y; ++i) {
-    const glm::ivec2 cell{i % size.x, i / size.x};
-    const glm::ivec2 from = cell * whole / size;
-    const glm::ivec2 to = (cell + 1) * whole / size;
-    glm::uvec4 sum(0);
-    for (int y = from.y; y < to.y; ++y) {
-      for (int x = from.x; x < to.x; ++x) sum += glm::uvec4(Premultiplied(&bitmap.rgba[4 * (y * whole.x + x)]));
-    }
-    raster.texels[i] = sum / static_cast<unsigned>((to.x - from.x) * (to.y - from.y));
-  }
+Raster ToRaster(const Bitmap& bitmap) {
+  Raster raster{.size = bitmap.Size()};
+  raster.texels.reserve(std::size_t{1} * bitmap.width * bitmap.height);
+  for (std::size_t at = 0; at + 4 <= bitmap.rgba.size(); at += 4)
+    raster.texels.push_back(Premultiplied(&bitmap.rgba[at]));
   return raster;
 }
 

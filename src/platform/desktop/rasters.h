@@ -46,8 +46,8 @@ Vec2 SvgSize(std::string_view svg);
 // `size` has the picture's own proportions. The result is empty if the text is not SVG.
 Raster RasteriseSvg(std::string_view svg, glm::ivec2 size);
 
-// Averages the bitmap down to `size`, which is no larger than its own.
-Raster Reduce(const Bitmap& bitmap, glm::ivec2 size);
+// The bitmap as it is, premultiplied.
+Raster ToRaster(const Bitmap& bitmap);
 
 void TurnGrey(Raster& raster);
 

@@ -40,8 +40,11 @@ glm::ivec2 FittingSize(glm::ivec2 size, glm::ivec2 largest, bool keepAspect) {
 Bitmap Shrink(Bitmap bitmap, glm::ivec2 largest, bool keepAspect) {
   if (bitmap.width <= 0 || bitmap.height <= 0) return bitmap;
   const glm::ivec2 size = FittingSize(bitmap.Size(), largest, keepAspect);
-  if (size == bitmap.Size()) return bitmap;
+  return size == bitmap.Size() ? bitmap : Averaged(bitmap, size);
+}
 
+Bitmap Averaged(const Bitmap& bitmap, glm::ivec2 size) {
+  if (bitmap.width <= 0 || bitmap.height <= 0 || size.x <= 0 || size.y <= 0) return {};
   const std::vector<Span> columns = Spans(bitmap.width, size.x);
   const std::vector<Span> rows = Spans(bitmap.height, size.y);
   Bitmap small{size.x, size.y, std::vector<std::uint8_t>(std::size_t{kChannels} * size.x * size.y)};

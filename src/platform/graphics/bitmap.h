@@ -23,6 +23,10 @@ struct Bitmap {
 // as a stretched picture is drawn. A picture that fits already comes back as it is.
 Bitmap Shrink(Bitmap bitmap, glm::ivec2 largest, bool keepAspect = true);
 
+// The one box filter for pictures: averages the bitmap down to `size`, which is no larger than its own, each pixel
+// by the share of it that the smaller pixel covers.
+Bitmap Averaged(const Bitmap& bitmap, glm::ivec2 size);
+
 // Turns image files into pictures and back.
 class ImageCodec {
  public:

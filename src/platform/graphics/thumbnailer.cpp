@@ -1,5 +1,6 @@
 #include "platform/graphics/thumbnailer.h"
 
+#include <chrono>
 #include <utility>
 
 #include "platform/core/platform.h"
@@ -13,65 +14,35 @@ Thumbnail MakeThumbnail(const ImageCodec* codec, const ThumbnailOrder& order) {
   if (!claimed || std::max(claimed->x, claimed->y) > order.mostSide) return {};
   std::optional<Bitmap> decoded = codec->Decode(order.file);
   if (!decoded) return {};
-  const glm::ivec2 fileSize = decoded->Size();
   Thumbnail thumbnail{std::make_shared<const Bitmap>(Shrink(std::move(*decoded), order.largest, order.keepAspect))};
-  const bool isShrunk = thumbnail.picture->Size() != fileSize;
-  if (isShrunk || order.png == ThumbnailOrder::Png::Always) thumbnail.png = codec->EncodePng(*thumbnail.picture);
+  if (order.png == ThumbnailOrder::Png::Always) thumbnail.png = codec->EncodePng(*thumbnail.picture);
   return thumbnail;
+}
+
+bool IsReady(const std::future<Thumbnail>& thumbnail) {
+  return thumbnail.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
 
-Thumbnailer::~Thumbnailer() {
-  {
-    const std::scoped_lock lock(mutex_);
-    waiting_.clear();
-  }
-  thread_.request_stop();
-}
+Thumbnailer::Thumbnailer() : codec_(Outside().images) {}
 
 void Thumbnailer::Make(ThumbnailOrder order, Done done) {
-  if (!codec_) codec_ = Outside().images;
-  const std::uint64_t id = ++lastId_;
-  callbacks_.emplace(id, std::move(done));
-  {
-    const std::scoped_lock lock(mutex_);
-    waiting_.push_back({id, std::move(order)});
-  }
-  changed_.notify_all();
-  if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+  orders_.push_back({workers_.Start([codec = codec_, order = std::move(order)] { return MakeThumbnail(codec, order); }),
+                     std::move(done)});
 }
 
 void Thumbnailer::Settle() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.empty() && !isWorking_; });
+  for (const Order& order : orders_) order.thumbnail.wait();
 }
 
 void Thumbnailer::Step(Phase phase) {
   if (phase != Phase::Input) return;
-  std::unique_lock lock(mutex_);
-  auto made = std::exchange(made_, {});
-  lock.unlock();
-  for (auto& [id, thumbnail] : made) {
-    const auto found = callbacks_.find(id);
-    const Done done = std::move(found->second);
-    callbacks_.erase(found);
-    if (done) done(std::move(thumbnail));
-  }
-}
-
-void Thumbnailer::Work(const std::stop_token& stop) {
-  std::unique_lock lock(mutex_);
-  while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-    const Job job = std::move(waiting_.front());
-    waiting_.pop_front();
-    isWorking_ = true;
-    lock.unlock();
-    Thumbnail thumbnail = MakeThumbnail(codec_, job.order);
-    lock.lock();
-    made_.emplace_back(job.id, std::move(thumbnail));
-    isWorking_ = false;
-    changed_.notify_all();
+  // A callback may order another thumbnail, which comes back with a later frame.
+  for (std::size_t ready = orders_.size(); ready > 0 && IsReady(orders_.front().thumbnail); --ready) {
+    Order order = std::move(orders_.front());
+    orders_.pop_front();
+    if (order.done) order.done(order.thumbnail.get());
   }
 }
 

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <condition_variable>
-#include <cstdint>
+#include <cstddef>
 #include <deque>
 #include <functional>
-#include <map>
+#include <future>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/core/workers.h"
 #include "platform/graphics/bitmap.h"
 
 namespace brakkon {
 
 struct ThumbnailOrder {
-  enum class Png { IfShrunk, Always };
+  enum class Png { Never, Always };
 
   // PNG or JPEG.
   std::string file;
@@ -26,7 +23,7 @@ struct ThumbnailOrder {
   bool keepAspect = true;
   // A picture that is larger still is refused.
   int mostSide = ImageCodec::kMaxSide;
-  Png png = Png::IfShrunk;
+  Png png = Png::Never;
 };
 
 struct Thumbnail {
@@ -38,12 +35,14 @@ struct Thumbnail {
 
 // Decodes downloaded pictures, shrinks them to the size at which they are drawn, and encodes them again, on a thread
 // of its own, so that no frame waits for a large picture. Each thumbnail comes back on the main thread at the start
-// of a frame. When the game ends, the orders not yet begun are dropped, so it waits for one picture at most.
+// of a frame, in the order asked for. When the game ends, the orders not yet begun are dropped, so it waits for one
+// picture at most.
 class Thumbnailer : public System {
  public:
   using Done = std::function<void(Thumbnail)>;
 
-  ~Thumbnailer() override;
+  // Takes the platform's codec, which the worker then uses alone.
+  Thumbnailer();
 
   // `done` is never run inside this call, and not at all when the game ends first.
   void Make(ThumbnailOrder order, Done done);
@@ -52,28 +51,21 @@ class Thumbnailer : public System {
   // game by hand call it to see the same game every time.
   void Settle();
 
+  // Orders not yet begun.
+  std::size_t Waiting() const { return workers_.Waiting(); }
+
   void Step(Phase phase) override;
 
  private:
-  struct Job {
-    std::uint64_t id;
-    ThumbnailOrder order;
+  struct Order {
+    std::future<Thumbnail> thumbnail;
+    Done done;
   };
 
-  void Work(const std::stop_token& stop);
-
-  const ImageCodec* codec_ = nullptr;
-  std::uint64_t lastId_ = 0;
-  // Only the main thread touches these.
-  std::map<std::uint64_t, Done> callbacks_;
-
-  std::mutex mutex_;
-  std::condition_variable_any changed_;
-  std::deque<Job> waiting_;
-  std::vector<std::pair<std::uint64_t, Thumbnail>> made_;
-  bool isWorking_ = false;
+  const ImageCodec* const codec_;
+  std::deque<Order> orders_;
   // Last, so that it has ended before the rest goes.
-  std::jthread thread_;
+  Workers workers_{1, Workers::Priority::Background};
 };
 
 }  // namespace brakkon

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brakkon {
 
@@ -27,6 +28,11 @@ class Files {
   virtual ~Files() = default;
 
   virtual bool Exists(const std::string& name) const = 0;
+
+  // The plain files in the folder, not the links, folders or anything else.
+  virtual std::vector<std::string> Names() const = 0;
+  // Deletes a plain file: anything else is left where it is.
+  virtual bool Remove(const std::string& name) = 0;
 
   // Gives nothing when the file is missing, cannot be read or holds more than `maxSize` bytes, which are left unread.
   virtual std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const = 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -117,6 +118,22 @@ std::optional<std::string> FolderFiles::NonFileBehindLink(const std::string& nam
   if (!IsPlainName(name)) return std::nullopt;
   const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
   return target && *target != PathOf(name) ? NonFileAt(*target) : std::nullopt;
+}
+
+std::vector<std::string> FolderFiles::Names() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (auto entry = std::filesystem::directory_iterator(path_, error); !error && entry != decltype(entry)();
+       entry.increment(error)) {
+    if (entry->is_regular_file(error) && !entry->is_symlink(error)) names.push_back(entry->path().filename());
+  }
+  return names;
+}
+
+bool FolderFiles::Remove(const std::string& name) {
+  struct stat status {};
+  if (!IsPlainName(name) || lstat(PathOf(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  return Call([&] { return unlink(PathOf(name).c_str()); }) == 0;
 }
 
 std::optional<std::string> FolderFiles::Read(const std::string& name, std::size_t maxSize) const {

@@ -20,6 +20,8 @@ class FolderFiles : public Files {
 
   using Files::Read;
   bool Exists(const std::string& name) const override;
+  std::vector<std::string> Names() const override;
+  bool Remove(const std::string& name) override;
   std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const override;
   WriteError Write(const std::string& name, std::string_view content) override;
   WriteError WriteCopy(const std::string& name, std::string_view content) override;
