@@ -15,7 +15,9 @@ std::string AbilityNameKey(AbilityType ability) { return fmt::format("skill_{}_t
 std::string AbilityInfoKey(AbilityType ability) { return fmt::format("skill_{}_txt", ToIndex(ability)); }
 
 void AbilityButtonUIController::Awake() {
-  if (Button* button = Owner().Get<Button>()) OnClick(button, [this] { Call(onClick); });
+  if (Button* button = Owner().Get<Button>()) {
+    OnTap(button, ClickIf([this] { return static_cast<bool>(onClick); }), [this] { Call(onClick); });
+  }
 }
 
 void AbilityButtonUIController::SetIconSprite(brakkon::AbilityType abilityType) {

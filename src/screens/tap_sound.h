@@ -21,7 +21,8 @@ inline const TapSound kClick{};
 inline const TapSound kSilent{TapSound::Kind::None};
 // The popup's sound in place of the click.
 inline const TapSound kPopupSound{TapSound::Kind::Popup};
-// The click after the action, for the switch of the effects: heard when it has turned them on, and not when off.
+// The click after the action: for the switch of the effects, heard when it has turned them on and not when off, and
+// for a button whose dialog opens with a sound of its own before the click.
 inline const TapSound kClickAfter{TapSound::Kind::ClickAfter};
 // The click only while the condition holds at the tap, such as a price that the player can pay. The action runs either
 // way and deals with the other case, such as the no-gems dialog, itself.

@@ -144,7 +144,9 @@ constexpr AftermathOf kAftermaths[] = {
 };
 
 TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
-  const AftermathOf& aftermath = *std::ranges::find(kAftermaths, GetParam().type, &AftermathOf::type);
+  const auto row = std::ranges::find(kAftermaths, GetParam().type, &AftermathOf::type);
+  ASSERT_NE(row, std::end(kAftermaths)) << "every boss needs its row of aftermaths";
+  const AftermathOf& aftermath = *row;
   // Before its first attack, and in the thick of the fight, when some attack is likely to be on its way.
   for (double fought : {3.0, 13.0}) {
     SCOPED_TRACE(fought);

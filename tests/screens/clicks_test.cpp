@@ -238,6 +238,8 @@ class ClickTest : public VisitTest {
         {"GDPR_UIController", After({"settingButton", "gdprButton"}), linked({.scripts = {.country = "FR"}})},
         {"AchievementUIController", After({"aosAchievementButton"})},
         {"LeaderboardUIController", After({"aosRankingButton"})},
+        // The lobby with its way to the promotion.
+        {Player::kLobby, {}, promotion},
         {"MoreGamesUIController", After({"moreGameButton"}), promotion},
         // The quit dialog, with the way to the promotion.
         {Player::kDialog, [this] { player->Back(); }, promotion},

@@ -26,7 +26,8 @@ void SpecialModeUIController::BindButtons() {
   OnTap(gemPlayButton, ClickIf([] { return HasGems(Constants::challengeModeGemPlayCost); }),
         [this] { ReplayForGems(); });
   OnClick(adsPlayButton, [this] { ReplayForAd(); });
-  OnClick(refreshAdButton, [this] { OfferReroll(); });
+  // Its dialog opens first, with the popup's sound, and the click follows.
+  OnTap(refreshAdButton, kClickAfter, [this] { OfferReroll(); });
 }
 
 void SpecialModeUIController::SetOnUI(ModeStart modeStart) {
