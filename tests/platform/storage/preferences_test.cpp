@@ -107,17 +107,17 @@ TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothi
     SCOPED_TRACE(odd);
     files.contents["preferences.json"] = R"({"stage": 36, "name": "전차", "odd": )" + odd + "}";
     std::vector<std::string> log;
-    Preferences preferences = [&] {
-      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
-      return Preferences(files);
-    }();
+    const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+    Preferences preferences(files);
     EXPECT_FALSE(preferences.WasDamaged());
     EXPECT_EQ(preferences.GetInt("stage"), 36);
     EXPECT_EQ(preferences.GetString("name"), "전차");
+    EXPECT_TRUE(log.empty()) << "nothing is told of a value until it is read";
     EXPECT_EQ(preferences.GetInt("odd", -1), -1);
     EXPECT_EQ(preferences.GetString("odd", "none"), "none");
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_THAT(log[0], testing::HasSubstr("\"odd\""));
+    EXPECT_EQ(preferences.GetInt("odd", -1), -1);
+    ASSERT_EQ(log.size(), 1) << "told once";
+    EXPECT_THAT(log[0], testing::AllOf(testing::HasSubstr("\"odd\""), testing::HasSubstr(odd.substr(0, 2))));
 
     EXPECT_TRUE(preferences.Flush());
     EXPECT_FALSE(files.Exists("preferences.json.damaged-1"));
