@@ -9,6 +9,8 @@ namespace {
 
 constexpr char kBgmMuteKey[] = "IsBgmMute";
 constexpr char kSfxMuteKey[] = "IsSfxMute";
+// Only these two are ever stored.
+constexpr Preferences::Range kSwitch = {0, 1};
 
 }  // namespace
 
@@ -44,14 +46,14 @@ void AudioManager::SetBgmVolume(float volume) {
   for (AudioSource* track : Tracks()) track->volume = volume;
 }
 
-bool AudioManager::IsBgmMute() const { return Outside().preferences->GetInt(kBgmMuteKey) != 0; }
+bool AudioManager::IsBgmMute() const { return Outside().preferences->GetInt(kBgmMuteKey, 0, kSwitch) != 0; }
 
 void AudioManager::SetMute(bool isMute) {
   Outside().preferences->SetInt(kBgmMuteKey, isMute);
   for (AudioSource* track : Tracks()) track->mute = isMute;
 }
 
-bool AudioManager::IsSfxMute() const { return Outside().preferences->GetInt(kSfxMuteKey) != 0; }
+bool AudioManager::IsSfxMute() const { return Outside().preferences->GetInt(kSfxMuteKey, 0, kSwitch) != 0; }
 
 void AudioManager::SetSfxMute(bool isMute) {
   Outside().preferences->SetInt(kSfxMuteKey, isMute);

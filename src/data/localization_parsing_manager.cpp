@@ -44,10 +44,9 @@ void LocalizationParsingManager::Awake() {
   BecomeInstance();
   Owner().KeepAcrossScenes();
 
-  const int stored = Outside().preferences->GetInt(kLanguageKey, -1);
-  const bool isStored = stored >= 0 && stored < kLanguageCount;
-  if (!isStored && stored != -1) Log("The preference \"{}\" holds {}, which names no language", kLanguageKey, stored);
-  currentLanguage = isStored ? static_cast<LanguageType>(stored) : DeviceLanguage();
+  // -1 until a language is chosen.
+  const int stored = Outside().preferences->GetInt(kLanguageKey, -1, {-1, kLanguageCount - 1});
+  currentLanguage = stored == -1 ? DeviceLanguage() : static_cast<LanguageType>(stored);
   Outside().preferences->SetInt(kLanguageKey, ToIndex(currentLanguage));
   ParsingXmlLocalizationFile();
 }

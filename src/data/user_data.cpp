@@ -25,9 +25,10 @@ struct RecordHolder : System {
   bool isNoticeDue = false;
 };
 
-std::optional<UserData> TryDecode(const std::string& text, std::string_view description) {
+std::optional<UserData> TryDecode(const std::optional<std::string>& text, std::string_view description) {
   try {
-    const std::optional<Bytes> bytes = DecodeBase64(text);
+    if (!text) throw std::runtime_error("it is not a text");
+    const std::optional<Bytes> bytes = DecodeBase64(*text);
     if (!bytes) throw std::runtime_error("it is not Base64");
     return UserData::ByteArrayToObject(*bytes);
   } catch (const std::runtime_error& error) {
@@ -71,7 +72,7 @@ void UserData::LoadData() {
   }
   Log("Data Exist");
   // A key that is there but holds no record, be it a number or nothing at all, is damage and not a first launch.
-  const std::optional<UserData> stored = TryDecode(preferences.GetString(kRecordKey, "?"), "The saved record");
+  const std::optional<UserData> stored = TryDecode(preferences.FindString(kRecordKey), "The saved record");
   if (!stored) holder.isNoticeDue = true;
   Adopt(stored ? *stored : Recover(preferences));
 }

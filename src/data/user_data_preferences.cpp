@@ -11,7 +11,7 @@ namespace {
 Preferences& Store() { return *Outside().preferences; }
 
 struct Flag {
-  bool Get() const { return Store().GetInt(std::string(key), fallback) == 1; }
+  bool Get() const { return Store().GetInt(std::string(key), fallback, {0, 1}) == 1; }
   void Set(bool value) const { Store().SetInt(std::string(key), value); }
 
   std::string_view key;
@@ -20,7 +20,10 @@ struct Flag {
 
 // An unreadable date counts as a missing one.
 struct Date {
-  std::optional<DateTime> Get() const { return Utility::TryParseDateTime(Store().GetString(key)); }
+  std::optional<DateTime> Get() const {
+    return Utility::TryParseDateTime(Store().GetString(
+        key, "", [](const std::string& text) { return Utility::TryParseDateTime(text).has_value(); }));
+  }
   DateTime GetOrDaysFromToday(int days) const { return Get().value_or(DateTime::Today().AddDays(days)); }
   void Set(DateTime value) const { Store().SetString(key, Utility::DateTimeToString(value)); }
 
@@ -92,8 +95,8 @@ DateTime UserData::GetSpecialModeRefreshDate() { return kSpecialModeRefreshDate.
 void UserData::SetSpecialModeRefreshDate(DateTime date) { kSpecialModeRefreshDate.Set(date); }
 
 AbilityType UserData::GetSpecialModeAbility(int index) {
-  const int stored = Store().GetInt(SpecialModeAbilityKey(index));
-  return stored >= 0 && stored < kRunAbilityCount ? static_cast<AbilityType>(stored) : AbilityType::MultiShot;
+  return static_cast<AbilityType>(
+      Store().GetInt(SpecialModeAbilityKey(index), ToIndex(AbilityType::MultiShot), {0, kRunAbilityCount - 1}));
 }
 void UserData::SetSpecialModeAbility(int index, AbilityType ability) {
   Store().SetInt(SpecialModeAbilityKey(index), ToIndex(ability));

@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
 #include <limits>
 #include <random>
 
+#include "data/audio_manager.h"
+#include "data/localization_parsing_manager.h"
 #include "data/nrbf/reader.h"
 #include "data/nrbf/writer.h"
 #include "platform/storage/base64.h"
@@ -210,12 +213,20 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
   game.GetPreferences().SetInt("GameData", 7);
   EXPECT_EQ(Relaunch(), CurrentFixtureRecord());
   EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+  EXPECT_EQ(game.GetFiles().Read("GameData.damaged-3"), "7");
 
-  game.GetFiles().Write("preferences.json", R"({"GameData": 1.5})");
-  game.Restart(HeadlessGame::Ending::Kill);
-  UserData::LoadData();
-  EXPECT_EQ(*UserData::Instance, CurrentFixtureRecord()) << "a record that is no text is damage too";
-  EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+  // A record that is no text is damage too, and is kept as it stood.
+  int kept = 3;
+  for (const std::string stored : {"1.5", "true", "null", "[1,2]", R"({"stage":36})", "99999999999"}) {
+    SCOPED_TRACE(stored);
+    game.GetFiles().Write("preferences.json", R"({"GameData": )" + stored + "}");
+    game.Restart(HeadlessGame::Ending::Kill);
+    UserData::LoadData();
+    EXPECT_EQ(*UserData::Instance, CurrentFixtureRecord());
+    EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+    EXPECT_EQ(game.GetFiles().Read("GameData.damaged-" + std::to_string(++kept)), stored);
+  }
+  EXPECT_FALSE(game.Logged("The preference \"GameData\"")) << "the record's damage is told as such";
 }
 
 TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
@@ -288,6 +299,74 @@ TEST(Nrbf, EndlessNestingIsAnErrorNotAStackOverflow) {
     for (int byte : {16, id, id >> 8, id >> 16, 0, 1, 0, 0, 0}) bytes.push_back(static_cast<std::uint8_t>(byte));
   }
   EXPECT_THAT([&] { nrbf::Read(bytes); }, testing::ThrowsMessage<nrbf::FormatError>(testing::HasSubstr("deep")));
+}
+
+AudioManager& Audio() {
+  if (!AudioManager::Instance) NewObject("Audio").Add<AudioManager>();
+  return *AudioManager::Instance;
+}
+
+LanguageType Language() {
+  if (!LocalizationParsingManager::Instance) NewObject("Texts").Add<LocalizationParsingManager>();
+  return LocalizationParsingManager::Instance->currentLanguage;
+}
+
+// Each loose setting, edited by hand to what its reader cannot use, reads as its default and is told once by name.
+TEST_F(UserDataTest, ASettingThatCannotBeUsedTakesItsDefaultAndIsToldOnce) {
+  const struct {
+    std::string key;
+    std::string stored;
+    std::function<bool()> isDefault;
+  } cases[] = {
+      {"IsPolicyAgree", R"("1")", [] { return !UserData::GetIsPolicyAgree(); }},
+      {"IsAgreeGDPR", "2", [] { return !UserData::GetIsAgreeGDPR(); }},
+      {"IsFirstLaunch", "0.0", [] { return UserData::GetIsFistLaunch(); }},
+      {"IsFirstLaunch", "-1", [] { return UserData::GetIsFistLaunch(); }},
+      {"IsPushOnOff", R"("0")", [] { return UserData::GetIsPushOnOff(); }},
+      {"IsAutoSocialAuthenticate", "true", [] { return !UserData::GetIsAutoSocialAuthenticate(); }},
+      {"IsReview", "7", [] { return !UserData::GetIsReview(); }},
+      {"FirstGoldMode", "[1]", [] { return !UserData::GetIsFirstGoldMode(); }},
+      {"IsOfflineSaved", R"("yes")", [] { return !UserData::GetIsOfflineTimeSaved(); }},
+      {"OfflineTime", "20260301", [] { return UserData::GetOfflineTime() == DateTime::Today().AddDays(5); }},
+      {"FreeGemAdTime", R"("yesterday")", [] { return UserData::GetFreeGemAdTime() == DateTime::Today().AddDays(-3); }},
+      {"FreeUpgradeTime", R"("2026/13/45 99:00:00")",
+       [] { return UserData::GetFreeUpgradeTime() == DateTime::Now().AddMinutes(15); }},
+      {"SpecialModeRefreshDate", "null",
+       [] { return UserData::GetSpecialModeRefreshDate() == DateTime::Today().AddDays(-10); }},
+      {"IsSpecialModeClear_Hard", "5", [] { return !UserData::GetIsSpecialModeClear(ModeLevel::Hard); }},
+      {"AbilitySetIndex", R"("2")", [] { return UserData::GetSpecialModeAbilitySetIndex() == -1; }},
+      {"SpecialModeAbility_2", "-1", [] { return UserData::GetSpecialModeAbility(2) == AbilityType::MultiShot; }},
+      {"SpecialModeAbility_0", std::to_string(kRunAbilityCount),
+       [] { return UserData::GetSpecialModeAbility(0) == AbilityType::MultiShot; }},
+      {"LocalizationIndex", "16", [] { return Language() == LanguageType::English; }},
+      {"LocalizationIndex", R"("1")", [] { return Language() == LanguageType::English; }},
+      {"IsBgmMute", "2", [] { return !Audio().IsBgmMute(); }},
+      {"IsSfxMute", R"("1")", [] { return !Audio().IsSfxMute(); }},
+  };
+
+  // A plain launch, a save and a relaunch tell of none.
+  UserData::SaveData();
+  for (const auto& test : cases) test.isDefault();
+  UserData::SaveData();
+  Relaunch();
+  for (const auto& test : cases) test.isDefault();
+  EXPECT_FALSE(game.Logged("The preference"));
+
+  for (const auto& [key, stored, isDefault] : cases) {
+    SCOPED_TRACE(key + " " + stored);
+    const std::string stage36 = EncodeBase64(RecordWith({{"currentStage", 36}}));
+    game.GetFiles().Write("preferences.json",
+                          R"({"GameData": ")" + stage36 + R"(", ")" + key + R"(": )" + stored + "}");
+    game.Restart(HeadlessGame::Ending::Kill);
+    UserData::LoadData();
+    const std::string line = "The preference \"" + key + "\"";
+    const int toldBefore = game.CountLogged(line);
+    EXPECT_TRUE(isDefault());
+    EXPECT_TRUE(isDefault());
+    EXPECT_EQ(game.CountLogged(line) - toldBefore, 1);
+    EXPECT_EQ(UserData::Instance->currentStage, 36);
+    EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+  }
 }
 
 TEST_F(UserDataTest, UnreadablePreferencesCountAsMissing) {

@@ -40,26 +40,6 @@ WriteError ErrorOf(int error) {
   }
 }
 
-// The file that a save to `path` replaces: the path itself, or the end of the chain of links that starts there, so
-// that a save kept elsewhere through a link goes on being updated and the link stays as it is.
-std::optional<std::filesystem::path> FinalTarget(std::filesystem::path path) {
-  for (int link = 0; link <= kMaxLinks; ++link) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found || (!error && !std::filesystem::is_symlink(status))) {
-      return path;
-    }
-    std::filesystem::path target = error ? std::filesystem::path() : std::filesystem::read_symlink(path, error);
-    if (error) {
-      errno = error.value();
-      return std::nullopt;
-    }
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  errno = ELOOP;
-  return std::nullopt;
-}
-
 // What lies at `path` when that is there and is not a regular file, for a message.
 std::optional<std::string> NonFileAt(const std::filesystem::path& path) {
   std::error_code error;
@@ -81,8 +61,37 @@ std::optional<std::string> NonFileAt(const std::filesystem::path& path) {
     case std::filesystem::file_type::socket:
       return named("socket");
     default:
-      return fmt::format("{}, which is not a file", path.string());
+      return fmt::format("something other than a file at {}", path.string());
   }
+}
+
+// The end of the chain of links that starts at a path.
+struct LinkEnd {
+  std::filesystem::path path;  // The path itself when it is no link.
+  // What lies at the end of a link when that is not a regular file. What stands in the folder itself is left to the
+  // caller, which sets it aside as damage.
+  std::optional<std::string> nonFile;
+};
+
+// The file that a save to `path` replaces: the path itself, or the end of the chain of links that starts there, so
+// that a save kept elsewhere through a link goes on being updated and the link stays as it is.
+std::optional<LinkEnd> FollowLinks(const std::filesystem::path& start) {
+  std::filesystem::path path = start;
+  for (int link = 0; link <= kMaxLinks; ++link) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found || (!error && !std::filesystem::is_symlink(status))) {
+      return LinkEnd{path, path != start ? NonFileAt(path) : std::nullopt};
+    }
+    std::filesystem::path target = error ? std::filesystem::path() : std::filesystem::read_symlink(path, error);
+    if (error) {
+      errno = error.value();
+      return std::nullopt;
+    }
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  errno = ELOOP;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -116,8 +125,8 @@ bool FolderFiles::Exists(const std::string& name) const {
 
 std::optional<std::string> FolderFiles::NonFileBehindLink(const std::string& name) const {
   if (!IsPlainName(name)) return std::nullopt;
-  const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
-  return target && *target != PathOf(name) ? NonFileAt(*target) : std::nullopt;
+  const std::optional<LinkEnd> end = FollowLinks(PathOf(name));
+  return end ? end->nonFile : std::nullopt;
 }
 
 std::vector<std::string> FolderFiles::Names() const {
@@ -154,19 +163,19 @@ WriteError FolderFiles::Replace(const std::string& name, std::string_view conten
     return WriteError::Other;
   }
   if (!OpenFolder()) return Fail("write", PathOf(name));
-  const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
-  if (!target) return Fail("follow the link", PathOf(name));
-  const std::optional<std::string> nonFile = *target != PathOf(name) ? NonFileAt(*target) : std::nullopt;
-  if (nonFile) return RefuseNonFile(name, *nonFile);
+  const std::optional<LinkEnd> end = FollowLinks(PathOf(name));
+  if (!end) return Fail("follow the link", PathOf(name));
+  if (end->nonFile) return RefuseNonFile("write", name, *end->nonFile);
+  const std::filesystem::path& target = end->path;
 
   // The half-written copy lies beside the file that it replaces, at the end of the link if there is one, so that a
   // rename can put it in place.
-  const std::string temporary = target->parent_path() / ("." + target->filename().string() + ".new");
-  const bool isWritten = InFolderOf(*target, [&](int folder) {
-    return WriteContent(temporary, content, sync) && RenameOver(temporary, *target, folder, sync);
+  const std::string temporary = target.parent_path() / ("." + target.filename().string() + ".new");
+  const bool isWritten = InFolderOf(target, [&](int folder) {
+    return WriteContent(temporary, content, sync) && RenameOver(temporary, target, folder, sync);
   });
   if (isWritten) return WriteError::None;
-  const WriteError error = Fail("write", *target);
+  const WriteError error = Fail("write", target);
   unlink(temporary.c_str());
   return error;
 }
@@ -179,21 +188,22 @@ WriteError FolderFiles::Rename(const std::string& from, const std::string& to) {
 
 SetAsideOutcome FolderFiles::SetAside(const std::string& name) {
   if (!IsPlainName(name)) return Files::SetAside(name);
-  const std::optional<std::filesystem::path> target = FinalTarget(PathOf(name));
-  if (!target) return {.error = Fail("follow the link", PathOf(name))};
-  if (*target == PathOf(name)) return Files::SetAside(name);
-  if (const std::optional<std::string> nonFile = NonFileAt(*target)) return {.error = RefuseNonFile(name, *nonFile)};
+  const std::optional<LinkEnd> end = FollowLinks(PathOf(name));
+  if (!end) return {.error = Fail("follow the link", PathOf(name))};
+  if (end->nonFile) return {.error = RefuseNonFile("set aside", name, *end->nonFile)};
+  if (end->path == PathOf(name)) return Files::SetAside(name);
+  const std::filesystem::path& target = end->path;
 
   // Renaming the link would leave a plain file in its place at the next save, and the file at its end forgotten.
-  const std::string newPath = NameForDamaged(target->string(), [](const std::string& candidate) {
+  const std::string newPath = NameForDamaged(target.string(), [](const std::string& candidate) {
     std::error_code ignored;
     // A name that the system cannot even look up is free here, and its rename below fails and says why.
     return std::filesystem::exists(std::filesystem::symlink_status(candidate, ignored));
   });
-  if (InFolderOf(*target, [&](int folder) { return RenameOver(*target, newPath, folder, Sync::Yes); })) {
+  if (InFolderOf(target, [&](int folder) { return RenameOver(target, newPath, folder, Sync::Yes); })) {
     return {.newName = newPath};
   }
-  return {.error = Fail("set aside", *target)};
+  return {.error = Fail("set aside", target)};
 }
 
 bool FolderFiles::InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action) {
@@ -212,8 +222,9 @@ WriteError FolderFiles::Fail(const std::string& action, const std::string& path)
   return ErrorOf(error);
 }
 
-WriteError FolderFiles::RefuseNonFile(const std::string& name, const std::string& nonFile) const {
-  Log("Cannot write {}: it leads to {}", PathOf(name), nonFile);
+WriteError FolderFiles::RefuseNonFile(const std::string& action, const std::string& name,
+                                      const std::string& nonFile) const {
+  Log("Refusing to {} {}: it leads to {}", action, PathOf(name), nonFile);
   return WriteError::NotAFile;
 }
 

@@ -46,7 +46,8 @@ class FolderFiles : public Files {
   bool RenameOver(const std::string& fromPath, const std::string& toPath, int folder, Sync sync);
   // Logs why the action failed, from errno, and gives that reason.
   static WriteError Fail(const std::string& action, const std::string& path);
-  WriteError RefuseNonFile(const std::string& name, const std::string& nonFile) const;
+  // Logs that the action was not taken on what the link leads to, and gives the reason.
+  WriteError RefuseNonFile(const std::string& action, const std::string& name, const std::string& nonFile) const;
 
   std::string path_;
   int folder_ = -1;

@@ -13,8 +13,8 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
     : files_(files), failures_(failures), name_(std::move(name)), backupName_(name_ + ".backup") {
   for (const std::string& fileName : {name_, backupName_}) {
     if (const std::optional<std::string> nonFile = files_.NonFileBehindLink(fileName)) {
-      Log("{} leads to {}, which is left as it is; progress cannot be saved until it leads to a file", fileName,
-          *nonFile);
+      Log("{} leads to {}; that is left as it is, and progress cannot be saved until {} leads to a file", fileName,
+          *nonFile, fileName);
     }
   }
   const auto readSound = [&](const std::string& fileName) {

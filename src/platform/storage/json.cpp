@@ -15,7 +15,9 @@ struct JsonLibrary {
     if (IsInteger(value)) return Json(value.get<std::int64_t>());
     if (!value.is_structured()) {
       Json plain;
-      if (!value.is_null()) plain.kind_ = Json::Kind::Other;
+      if (value.is_null()) return plain;
+      plain.kind_ = Json::Kind::Other;
+      plain.otherText_ = value.dump();
       return plain;
     }
     if (depth == kMaxDepth) return std::nullopt;
@@ -37,6 +39,7 @@ struct JsonLibrary {
     nlohmann::json exported;
     if (value.Is(Json::Kind::Integer)) exported = value.Integer();
     if (value.Is(Json::Kind::Text)) exported = value.Text();
+    if (value.Is(Json::Kind::Other)) exported = nlohmann::json::parse(value.otherText_);
     if (value.Is(Json::Kind::Array)) exported = nlohmann::json::array();
     if (value.Is(Json::Kind::Object)) exported = nlohmann::json::object();
     for (const Json& item : value.Items()) exported.push_back(Export(item));
@@ -71,9 +74,12 @@ std::optional<Json> Json::Parse(std::string_view text) {
   return parsed.is_discarded() ? std::nullopt : JsonLibrary::Import(parsed, 0);
 }
 
-std::string Json::Write() const {
+std::string Json::Write(Layout layout) const {
+  const nlohmann::json exported = JsonLibrary::Export(*this);
+  constexpr auto kReplace = nlohmann::json::error_handler_t::replace;
+  if (layout == Layout::Compact) return exported.dump(-1, ' ', false, kReplace);
   constexpr int kIndent = 2;
-  return JsonLibrary::Export(*this).dump(kIndent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  return exported.dump(kIndent, ' ', false, kReplace) + "\n";
 }
 
 const Json& Json::operator[](std::string_view name) const {

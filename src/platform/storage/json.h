@@ -11,8 +11,10 @@ namespace brakkon {
 // A JSON value. Reading never fails: a missing member is null, and a value of another kind reads as empty or 0.
 class Json {
  public:
-  // `Other` is whatever the game has no use for: booleans and numbers that are not 64-bit integers.
+  // `Other` is whatever the game has no use for: booleans and numbers that are not 64-bit integers. Such a value keeps
+  // its own JSON text, so that it is written back as it was read.
   enum class Kind { Null, Integer, Text, Array, Object, Other };
+  enum class Layout { Indented, Compact };
   struct Member;
 
   Json() = default;
@@ -23,7 +25,8 @@ class Json {
 
   // Gives nothing for text that is malformed or absurdly nested.
   static std::optional<Json> Parse(std::string_view text);
-  std::string Write() const;
+  // Indented text ends in a line break; compact text is the value alone.
+  std::string Write(Layout layout = Layout::Indented) const;
 
   bool Is(Kind kind) const { return kind_ == kind; }
   std::int64_t Integer() const { return integer_; }
@@ -41,6 +44,7 @@ class Json {
   Kind kind_ = Kind::Null;
   std::int64_t integer_ = 0;
   std::string text_;
+  std::string otherText_;
   std::vector<Json> items_;
   std::vector<Member> members_;
 };

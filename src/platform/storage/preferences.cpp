@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include <utility>
+#include <variant>
 
 #include "platform/core/format.h"
 #include "platform/core/log.h"
@@ -16,6 +17,14 @@ const Value* Find(const Map& values, const std::string& key) {
   return found == values.end() ? nullptr : std::get_if<Value>(&found->second);
 }
 
+// The value as it stands in the file.
+template <typename Value>
+std::string TextOf(const Value& value) {
+  if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+  if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+  return std::get<2>(value).text;
+}
+
 }  // namespace
 
 Preferences::Preferences(Files& files, SaveFailures* failures)
@@ -24,23 +33,48 @@ Preferences::Preferences(Files& files, SaveFailures* failures)
           files, "preferences.json", [](const std::string& text) { return Parse(text).has_value(); }, failures) {
   values_ = Parse(file_.Content().value_or("")).value_or(Values());
   backup_ = Parse(file_.ReadBackup().value_or("")).value_or(Values());
-  for (const auto& [key, value] : values_) {
-    if (const auto* unusable = std::get_if<Unusable>(&value)) {
-      Log("The preference \"{}\" holds {}, and reads as its default", key, unusable->what);
-    }
-  }
 }
 
 bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
 
-int Preferences::GetInt(const std::string& key, int fallback) const {
-  const int* value = Find<int>(values_, key);
-  return value ? *value : fallback;
+int Preferences::GetInt(const std::string& key, int fallback, Range range) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const int* value = std::get_if<int>(&found->second);
+  if (value && *value >= range.lowest && *value <= range.highest) return *value;
+  if (value) {
+    ReportUnused(key, fmt::format("{}, outside {} to {}", *value, range.lowest, range.highest));
+  } else if (const auto* unusable = std::get_if<Unusable>(&found->second)) {
+    ReportUnused(key, unusable->what);
+  } else {
+    ReportUnused(key, fmt::format("the text \"{}\" where a whole number belongs", TextOf(found->second)));
+  }
+  return fallback;
 }
 
-std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
+std::string Preferences::GetString(const std::string& key, const std::string& fallback,
+                                   const std::function<bool(const std::string&)>& isFit) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const std::string* value = std::get_if<std::string>(&found->second);
+  if (value && (!isFit || isFit(*value))) return *value;
+  if (value) {
+    ReportUnused(key, fmt::format("the text \"{}\", which the game cannot read there", *value));
+  } else if (const auto* unusable = std::get_if<Unusable>(&found->second)) {
+    ReportUnused(key, unusable->what);
+  } else {
+    ReportUnused(key, fmt::format("{} where a text belongs", TextOf(found->second)));
+  }
+  return fallback;
+}
+
+std::optional<std::string> Preferences::FindString(const std::string& key) const {
   const std::string* value = Find<std::string>(values_, key);
-  return value ? *value : fallback;
+  return value ? std::optional(*value) : std::nullopt;
+}
+
+void Preferences::ReportUnused(const std::string& key, const std::string& why) const {
+  if (reportedKeys_.insert(key).second) Log("The preference \"{}\" holds {}, and reads as its default", key, why);
 }
 
 void Preferences::SetInt(const std::string& key, int value) { values_[key] = value; }
@@ -68,9 +102,7 @@ std::optional<std::string> Preferences::GetBackupString(const std::string& key) 
 void Preferences::KeepAside(const std::string& key) {
   if (!HasKey(key)) return;
   file_.MarkContentUnfit();
-  // What the store could not hold is not there to be kept.
-  if (std::holds_alternative<Unusable>(values_.at(key))) return;
-  keptAside_.emplace_back(key, GetString(key, std::to_string(GetInt(key))));
+  keptAside_.emplace_back(key, TextOf(values_.at(key)));
   WriteValuesKeptAside();
 }
 
@@ -95,10 +127,11 @@ std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {
       values[key] = value.Text();
     } else if (value.Is(Json::Kind::Integer) && std::in_range<int>(value.Integer())) {
       values[key] = static_cast<int>(value.Integer());
-    } else if (value.Is(Json::Kind::Integer)) {
-      values[key] = Unusable{fmt::format("{}, a number beyond any that it keeps", value.Integer())};
     } else {
-      values[key] = Unusable{"a value that is neither a whole number nor a text"};
+      const std::string text = value.Write(Json::Layout::Compact);
+      values[key] = Unusable{text, value.Is(Json::Kind::Integer)
+                                       ? fmt::format("{}, a number beyond any that it keeps", text)
+                                       : fmt::format("{}, which is neither a whole number nor a text", text)};
     }
   }
   return values;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -12,17 +15,28 @@
 namespace brakkon {
 
 // The player's ints and texts by key, kept in preferences.json. Changes reach the disk at the next flush.
-// A key that holds the other kind of value reads as its fallback. A value that is neither an int nor a text, such as
-// 1.5 or a number beyond an int, is logged at opening and reads as its fallback too; the next flush leaves it out. Only
-// a file that holds no JSON object is damage.
+// A key that holds what its reader cannot use (the other kind of value, an int outside its range, a text that is not
+// of its kind, or a value that is neither an int nor a text, such as 1.5 or a number beyond an int) reads as its
+// fallback, and the first such read of a key in a launch logs a line that names it. The next flush leaves out a value
+// that is neither an int nor a text. Only a file that holds no JSON object is damage.
 class Preferences {
  public:
+  struct Range {
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+  };
+
   // Each flush's outcome is noted in `failures`, if given.
   explicit Preferences(Files& files, SaveFailures* failures = nullptr);
 
   bool HasKey(const std::string& key) const;
-  int GetInt(const std::string& key, int fallback = 0) const;
-  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  int GetInt(const std::string& key, int fallback = 0) const { return GetInt(key, fallback, Range()); }
+  int GetInt(const std::string& key, int fallback, Range range) const;
+  // `isFit` tells whether the text is of the key's kind, such as a date.
+  std::string GetString(const std::string& key, const std::string& fallback = "",
+                        const std::function<bool(const std::string&)>& isFit = {}) const;
+  // The key's text, or nothing when it holds none; for a reader that tells on its own what it cannot use.
+  std::optional<std::string> FindString(const std::string& key) const;
   void SetInt(const std::string& key, int value);
   void SetString(const std::string& key, std::string value);
 
@@ -41,20 +55,24 @@ class Preferences {
   bool WasDamaged() const { return file_.WasDamaged(); }
 
  private:
-  // A value that the store cannot hold, and what it is, for the log.
+  // A value that the store cannot hold: its JSON text, and what it is, for the log.
   struct Unusable {
+    std::string text;
     std::string what;
   };
   using Values = std::map<std::string, std::variant<int, std::string, Unusable>>;
 
   static std::optional<Values> Parse(const std::string& text);
   WriteError WriteValuesKeptAside();
+  // Logs the first time in a launch that the key's value is not used.
+  void ReportUnused(const std::string& key, const std::string& why) const;
 
   Files& files_;
   GuardedFile file_;
   Values values_;
   Values backup_;
   std::vector<std::pair<std::string, std::string>> keptAside_;
+  mutable std::set<std::string> reportedKeys_;
 };
 
 }  // namespace brakkon

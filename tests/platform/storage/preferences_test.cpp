@@ -107,17 +107,17 @@ TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothi
     SCOPED_TRACE(odd);
     files.contents["preferences.json"] = R"({"stage": 36, "name": "전차", "odd": )" + odd + "}";
     std::vector<std::string> log;
-    Preferences preferences = [&] {
-      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
-      return Preferences(files);
-    }();
+    const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+    Preferences preferences(files);
     EXPECT_FALSE(preferences.WasDamaged());
     EXPECT_EQ(preferences.GetInt("stage"), 36);
     EXPECT_EQ(preferences.GetString("name"), "전차");
+    EXPECT_TRUE(log.empty()) << "nothing is told of a value until it is read";
     EXPECT_EQ(preferences.GetInt("odd", -1), -1);
     EXPECT_EQ(preferences.GetString("odd", "none"), "none");
-    ASSERT_EQ(log.size(), 1);
-    EXPECT_THAT(log[0], testing::HasSubstr("\"odd\""));
+    EXPECT_EQ(preferences.GetInt("odd", -1), -1);
+    ASSERT_EQ(log.size(), 1) << "told once";
+    EXPECT_THAT(log[0], testing::AllOf(testing::HasSubstr("\"odd\""), testing::HasSubstr(odd.substr(0, 2))));
 
     EXPECT_TRUE(preferences.Flush());
     EXPECT_FALSE(files.Exists("preferences.json.damaged-1"));
@@ -286,6 +286,7 @@ TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
 // What a link may lead to that is not a file: a folder of the player's, a pipe and a socket. A device is tried by hand,
 // since making one takes rights that a test does not have.
 enum class NonFile { Folder, Pipe, Socket };
+constexpr const char* kKindNames[] = {"folder", "pipe", "socket"};
 
 void MakeNonFile(NonFile kind, const std::string& path) {
   if (kind == NonFile::Folder) {
@@ -317,9 +318,14 @@ TEST(FolderFiles, ALinkToWhatIsNotAFileIsLeftAsItIsAndEverySaveFailsUntilItIsMen
       fs::create_symlink(target, folder.Path() + "/" + linked);
       const fs::file_type type = fs::symlink_status(target).type();
 
+      std::vector<std::string> log;
+      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
       FolderFiles files(folder.Path());
       SaveFailures failures;
       Preferences preferences(files, &failures);
+      EXPECT_THAT(log, testing::Contains(linked + " leads to the " + kKindNames[static_cast<int>(kind)] + " " + target +
+                                         "; that is left as it is, and progress cannot be saved until " + linked +
+                                         " leads to a file"));
       EXPECT_FALSE(preferences.WasDamaged()) << "nothing was set aside";
       EXPECT_EQ(preferences.GetInt("stage"), linked == "preferences.json" ? 1 : 2) << "the backup is used in its place";
       EXPECT_THAT(files.NonFileBehindLink(linked), testing::Optional(testing::HasSubstr(target)));
@@ -328,8 +334,12 @@ TEST(FolderFiles, ALinkToWhatIsNotAFileIsLeftAsItIsAndEverySaveFailsUntilItIsMen
         EXPECT_FALSE(preferences.Flush());
         EXPECT_EQ(failures.Reason(), WriteError::NotAFile);
       }
+      log.clear();
       EXPECT_EQ(files.Write(linked, "{}"), WriteError::NotAFile);
       EXPECT_EQ(files.SetAside(linked).error, WriteError::NotAFile);
+      const std::string refusal = " " + folder.Path() + "/" + linked + ": it leads to the ";
+      EXPECT_THAT(log, testing::ElementsAre(testing::StartsWith("Refusing to write" + refusal),
+                                            testing::StartsWith("Refusing to set aside" + refusal)));
 
       EXPECT_EQ(fs::read_symlink(folder.Path() + "/" + linked), target);
       EXPECT_EQ(fs::symlink_status(target).type(), type);
