@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string_view>
@@ -27,7 +28,9 @@ constexpr std::size_t kLargestCacheFile = std::size_t{kLargestSide} * (kLargestS
 // memory behind the others.
 constexpr int kMostLoadsAtOnce = 4;
 
-// None of the game's own files ends like this, and Files refuses a name that leads out of the player's folder.
+// The cache shares the player's folder, so its names begin with a mark that nothing else there carries, and only such
+// names are ever deleted. Files refuses a name that leads out of the folder.
+constexpr std::string_view kCacheMark = "promotion.";
 constexpr std::string_view kCacheEnding = ".png";
 
 std::string Stem(const std::string& url) { return url.substr(url.rfind('/') + 1); }
@@ -35,8 +38,11 @@ std::string Stem(const std::string& url) { return url.substr(url.rfind('/') + 1)
 // The picture's name, with the size that it was made for: a launch in a larger window or at a higher density of
 // pixels fetches it again, rather than drawing a small copy blown up.
 std::string CacheName(const std::string& url, glm::ivec2 pixels) {
-  return fmt::format("{}.{}x{}{}", Stem(url), pixels.x, pixels.y, kCacheEnding);
+  return fmt::format("{}{}.{}x{}{}", kCacheMark, Stem(url), pixels.x, pixels.y, kCacheEnding);
 }
+
+// What an earlier version cached a picture of the list as.
+std::string EarlierCacheName(const std::string& url) { return Stem(url) + std::string(kCacheEnding); }
 
 struct CachedCopy {
   std::string stem;
@@ -45,7 +51,8 @@ struct CachedCopy {
 
 // Nothing for a name that the cache does not give.
 std::optional<CachedCopy> ReadCacheName(std::string_view name) {
-  if (!name.ends_with(kCacheEnding)) return std::nullopt;
+  if (!name.starts_with(kCacheMark) || !name.ends_with(kCacheEnding)) return std::nullopt;
+  name.remove_prefix(kCacheMark.size());
   name.remove_suffix(kCacheEnding.size());
   const std::size_t dot = name.rfind('.');
   if (dot == name.npos) return std::nullopt;
@@ -119,7 +126,8 @@ void MoreGamesUIController::TakeList(const HttpResponse& response) {
 void MoreGamesUIController::QueueImage(ImageLoad load) { waitingLoads.push_back(std::move(load)); }
 
 // A copy made for the size drawn serves, and so does one made for a larger size. Every other cached picture is
-// deleted, so that the cache never holds more than the pictures of one list.
+// deleted, so that the cache never holds more than the pictures of one list, and so is what an earlier version cached
+// of this list's pictures. No other file of the folder is touched.
 void MoreGamesUIController::ChooseCachedCopies() {
   Files& files = *Outside().files;
   const std::vector<std::string> names = files.Names();
@@ -128,20 +136,24 @@ void MoreGamesUIController::ChooseCachedCopies() {
     if (std::optional<CachedCopy> copy = ReadCacheName(name)) copies.emplace(std::move(copy->stem), copy->madeFor);
   }
   std::set<std::string, std::less<>> kept;
+  std::set<std::string, std::less<>> earlier;
   for (ImageLoad& load : waitingLoads) {
     kept.insert(CacheName(load.url, load.pixels));
+    earlier.insert(EarlierCacheName(load.url));
     if (load.cache == Cache::Skip) continue;
     std::optional<glm::ivec2> best;
     const auto [first, last] = copies.equal_range(Stem(load.url));
     for (auto copy = first; copy != last; ++copy) {
       const glm::ivec2 madeFor = copy->second;
       if (glm::any(glm::lessThan(madeFor, load.pixels))) continue;
-      if (!best || madeFor.x * madeFor.y < best->x * best->y) best = madeFor;
+      const auto area = [](glm::ivec2 size) { return std::int64_t{size.x} * size.y; };
+      if (!best || area(madeFor) < area(*best)) best = madeFor;
     }
     if (best) kept.insert(load.cached = CacheName(load.url, *best));
   }
   for (const std::string& name : names) {
-    if (name.ends_with(kCacheEnding) && !kept.contains(name)) files.Remove(name);
+    if (kept.contains(name)) continue;
+    if (ReadCacheName(name) || earlier.contains(name)) files.Remove(name);
   }
 }
 

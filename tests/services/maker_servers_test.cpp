@@ -59,18 +59,19 @@ class MakerServersTest : public VisitTest {
             }};
   }
 
-  // The cached pictures, each a ".png" named for the size that it was made for.
+  // The cached pictures, each a ".png" that the cache marks as its own and names for the size that it was made for.
   std::vector<std::string> CachedPictures() const {
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
-      if (file.path().extension() == ".png") names.push_back(file.path().filename());
+      const std::string name = file.path().filename();
+      if (name.starts_with("promotion.") && name.ends_with(".png")) names.push_back(name);
     }
     return names;
   }
 
   std::string CachedPicture(const std::string& stem) const {
     for (const std::string& name : CachedPictures()) {
-      if (name.starts_with(stem + ".")) return name;
+      if (name.starts_with("promotion." + stem + ".")) return name;
     }
     return "";
   }
@@ -130,9 +131,16 @@ TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   const std::string large = PlainPng(0x336699, 2048);
   for (const char* path : {"/big.png", "/BG_IMG_URL_ROW.png", "/START_IMG_URL.png", "/old.png"}) Serve(path, large);
   Serve(kPromotionListPath, PromotionList(host, {{"big"}, {"old"}}));
-  for (const char* name : {"big.png", "gone.156x156.png"}) {
+  // What an earlier version cached of this list, and what an earlier list left.
+  for (const char* name : {"big.png", "promotion.gone.156x156.png"}) {
     std::ofstream(folder.Path() + "/" + name, std::ios::binary) << large;
   }
+  // The player's own files, which the cache must never take for its own.
+  const std::vector<std::string> players = {"holiday.png", "holiday.1920x1080.png", "gone.156x156.png",
+                                            "preferences.json.damaged-1", "notes.txt"};
+  for (const std::string& name : players) std::ofstream(folder.Path() + "/" + name) << "mine";
+  std::filesystem::create_directory(folder.Path() + "/promotion.pics.156x156.png");
+  std::filesystem::create_symlink(folder.Path() + "/notes.txt", folder.Path() + "/promotion.link.156x156.png");
   const struct {
     float pixelsPerUnit;
     bool isFetched;
@@ -173,13 +181,14 @@ TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
                   {"START_IMG_URL", {460, 130}, {130, 130}}};
     for (const auto& [stem, drawn, picture] : cached) {
       const glm::ivec2 madeFor = inPixels(drawn, cachedAt);
-      EXPECT_EQ(CachedPicture(stem), fmt::format("{}.{}x{}.png", stem, madeFor.x, madeFor.y));
+      EXPECT_EQ(CachedPicture(stem), fmt::format("promotion.{}.{}x{}.png", stem, madeFor.x, madeFor.y));
       const std::optional<std::string> file = game->GetFiles().Read(CachedPicture(stem));
       ASSERT_TRUE(file) << stem;
       EXPECT_EQ(SdlImageCodec().Decode(*file)->Size(), inPixels(picture, cachedAt)) << stem;
     }
-    // Two games and the popup's six pictures.
-    EXPECT_EQ(CachedPictures().size(), 8u);
+    // Two games and the popup's six pictures, beside the folder and the link that only look like them.
+    EXPECT_EQ(CachedPictures().size(), 10u);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/big.png"));
   }
 
   // A list that no longer names a game takes its picture out of the cache.
@@ -187,8 +196,13 @@ TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   game->Restart();
   player->WaitFor(kPopup);
   EXPECT_EQ(CachedPicture("old"), "");
-  EXPECT_EQ(CachedPictures().size(), 7u);
+  EXPECT_EQ(CachedPictures().size(), 9u);
   EXPECT_TRUE(game->GetFiles().Exists("preferences.json"));
+  for (const std::string& name : players) {
+    EXPECT_EQ(game->GetFiles().Read(name), "mine") << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/promotion.pics.156x156.png"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/promotion.link.156x156.png"));
 }
 
 TEST_F(MakerServersTest, HostileEntriesReachNeitherFilesNorLinks) {

@@ -40,7 +40,8 @@ glm::ivec2 FittingSize(glm::ivec2 size, glm::ivec2 largest, bool keepAspect) {
 Bitmap Shrink(Bitmap bitmap, glm::ivec2 largest, bool keepAspect) {
   if (bitmap.width <= 0 || bitmap.height <= 0) return bitmap;
   const glm::ivec2 size = FittingSize(bitmap.Size(), largest, keepAspect);
-  return size == bitmap.Size() ? bitmap : Averaged(bitmap, size);
+  if (size == bitmap.Size()) return bitmap;
+  return Averaged(bitmap, size);
 }
 
 Bitmap Averaged(const Bitmap& bitmap, glm::ivec2 size) {
