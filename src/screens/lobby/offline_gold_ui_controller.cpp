@@ -31,11 +31,6 @@ void OfflineGoldUIController::BindButtons() {
   OnClick(adButton, [this] { TakeBonus(); });
 }
 
-void OfflineGoldUIController::SetOnUI(int seconds, Action closeCallback) {
-  Credit(seconds);
-  ShowCredited(std::move(closeCallback));
-}
-
 bool OfflineGoldUIController::Credit(int seconds) {
   if (seconds < kShortestAbsence) return false;
   seconds = std::min(seconds, kLongestAbsence);
@@ -50,9 +45,9 @@ bool OfflineGoldUIController::Credit(int seconds) {
   return true;
 }
 
-void OfflineGoldUIController::ShowCredited(Action closeCallback) {
-  if (untoldSeconds == 0) return Call(closeCallback);
-  Open(std::move(closeCallback));
+void OfflineGoldUIController::ShowCredited() {
+  if (untoldSeconds == 0) return;
+  Open();
   isAdView = false;
   earnedGold = std::exchange(untoldGold, UnlimitInt::Zero);
   const int seconds = std::exchange(untoldSeconds, 0);

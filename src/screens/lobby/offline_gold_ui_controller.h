@@ -11,13 +11,11 @@ class Text;
 // Pays for the time that the player was away, and offers to triple it for a rewarded ad.
 class OfflineGoldUIController : public Screen<OfflineGoldUIController> {
  public:
-  // A short absence pays nothing: only the callback runs.
-  void SetOnUI(int seconds, Action closeCallback = {});
   // Pays for an absence at once and saves, so that neither a crash nor a later absence pays it again; a short one pays
   // nothing. Gives whether it paid. The popup that tells of it may open later, and tells of all that is untold then.
   bool Credit(int seconds);
-  // Opens the popup on what has been paid and not yet told; with nothing untold, only the callback runs.
-  void ShowCredited(Action closeCallback = {});
+  // Opens the popup on what has been paid and not yet told, if anything is.
+  void ShowCredited();
 
   Text* goldText = nullptr;
   Text* timeText = nullptr;
