@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/core/platform.h"
@@ -196,7 +197,9 @@ void MoreGamesUIController::TakeImage(const ImageLoad& load, std::string file, b
       return popup->Download(load);
     }
     popup->TextureOf(load) = std::move(thumbnail.picture);
-    if (!thumbnail.png.empty()) Outside().files->WriteCopy(CacheName(load.url, load.pixels), thumbnail.png);
+    // A copy that cannot be kept is fetched again next time.
+    if (!thumbnail.png.empty())
+      std::ignore = Outside().files->WriteCopy(CacheName(load.url, load.pixels), thumbnail.png);
     popup->FinishLoad();
   });
 }

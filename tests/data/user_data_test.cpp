@@ -219,7 +219,7 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
   int kept = 3;
   for (const std::string stored : {"1.5", "true", "null", "[1,2]", R"({"stage":36})", "99999999999"}) {
     SCOPED_TRACE(stored);
-    game.GetFiles().Write("preferences.json", R"({"GameData": )" + stored + "}");
+    EXPECT_EQ(game.GetFiles().Write("preferences.json", R"({"GameData": )" + stored + "}"), WriteError::None);
     game.Restart(HeadlessGame::Ending::Kill);
     UserData::LoadData();
     EXPECT_EQ(*UserData::Instance, CurrentFixtureRecord());
@@ -232,8 +232,8 @@ TEST_F(UserDataTest, AnUnreadableRecordGivesWayToTheBackupAndIsReportedOnce) {
 TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
   const std::string stage37 = EncodeBase64(RecordWith({{"currentStage", 37}}));
   const std::string backup = R"({"GameData": ")" + stage37 + R"("})";
-  game.GetFiles().Write("preferences.json", R"({"GameData": ""})");
-  game.GetFiles().Write("preferences.json.backup", backup);
+  EXPECT_EQ(game.GetFiles().Write("preferences.json", R"({"GameData": ""})"), WriteError::None);
+  EXPECT_EQ(game.GetFiles().Write("preferences.json.backup", backup), WriteError::None);
   game.Restart(HeadlessGame::Ending::Kill);
   UserData::LoadData();
   EXPECT_EQ(UserData::Instance->currentStage, 37);
@@ -255,7 +255,8 @@ TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
 TEST_F(UserDataTest, OddSettingsTakeTheirDefaultsAndTheRecordAndTheOtherSettingsStay) {
   const Resources fixtures(FixturePath("saves"));
   for (const std::string name : {"preferences.json", "preferences.json.backup"}) {
-    game.GetFiles().Write(name, fixtures.ReadText("odd_settings" + name.substr(name.find('.'))));
+    EXPECT_EQ(game.GetFiles().Write(name, fixtures.ReadText("odd_settings" + name.substr(name.find('.')))),
+              WriteError::None);
   }
   game.Restart(HeadlessGame::Ending::Kill);
   UserData::LoadData();
@@ -355,8 +356,9 @@ TEST_F(UserDataTest, ASettingThatCannotBeUsedTakesItsDefaultAndIsToldOnce) {
   for (const auto& [key, stored, isDefault] : cases) {
     SCOPED_TRACE(key + " " + stored);
     const std::string stage36 = EncodeBase64(RecordWith({{"currentStage", 36}}));
-    game.GetFiles().Write("preferences.json",
-                          R"({"GameData": ")" + stage36 + R"(", ")" + key + R"(": )" + stored + "}");
+    EXPECT_EQ(game.GetFiles().Write("preferences.json",
+                                    R"({"GameData": ")" + stage36 + R"(", ")" + key + R"(": )" + stored + "}"),
+              WriteError::None);
     game.Restart(HeadlessGame::Ending::Kill);
     UserData::LoadData();
     const std::string line = "The preference \"" + key + "\"";

@@ -57,7 +57,7 @@ TEST_F(SettingsTest, ACopySavedInOneFolderLoadsInAnother) {
   const std::string profile = game->GetFiles().Read("game_services.json").value();
 
   Enter(RecordAt(1), {.playerFolder = second.Path(), .preferences = {{"IsAutoSocialAuthenticate", 1}}});
-  game->GetFiles().Write("game_services.json", profile);
+  EXPECT_EQ(game->GetFiles().Write("game_services.json", profile), WriteError::None);
   Crash();
   Tap({"settingButton", "loadButton", "okButton"});
   game->Run(1);
@@ -169,7 +169,7 @@ TEST_F(SettingsTest, TheAchievementsOpenedBySigningInShowEveryBeatenBoss) {
     if (test.isUnlockedElsewhere) {
       LocalProfile profile;
       for (const std::string& id : MobileSocialPlatformManager::BossAchievementIds()) profile.achievements.insert(id);
-      game->GetFiles().Write("game_services.json", profile.Write());
+      EXPECT_EQ(game->GetFiles().Write("game_services.json", profile.Write()), WriteError::None);
       Crash();
     }
     Tap({"aosAchievementButton"});

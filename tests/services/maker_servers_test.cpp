@@ -114,8 +114,8 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
 
   // A damaged picture in the cache is fetched again, and so is one larger than any that the cache writes (a 2048 px
   // square stored without compression), unread.
-  game->GetFiles().Write(CachedPicture("open"), "damaged");
-  game->GetFiles().Write(CachedPicture("here"), picture + std::string(17 << 20, '\0'));
+  EXPECT_EQ(game->GetFiles().Write(CachedPicture("open"), "damaged"), WriteError::None);
+  EXPECT_EQ(game->GetFiles().Write(CachedPicture("here"), picture + std::string(17 << 20, '\0')), WriteError::None);
   game->Restart();
   player->WaitFor(kPopup);
   EXPECT_THAT(TakeRequests(), UnorderedElementsAre(kPromotionListPath, "/open.png", "/here.png", "/X_IMG_URL.png"));

@@ -1,5 +1,7 @@
 #include "support/scripted_game_services.h"
 
+#include <tuple>
+
 #include "platform/storage/files.h"
 
 namespace brakkon {
@@ -80,7 +82,8 @@ std::string ScriptedGameServices::LoadCloudValue(const std::string& key) const {
 }
 
 void ScriptedGameServices::SaveCloudValue(const std::string& key, const std::string& value) {
-  if (kind_ == PlatformKind::IPhone) files_.Write(CloudValueFile(key), value);
+  // The cloud store reports no failure to the game.
+  if (kind_ == PlatformKind::IPhone) std::ignore = files_.Write(CloudValueFile(key), value);
 }
 
 }  // namespace brakkon

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
@@ -65,7 +66,8 @@ std::string DesktopDevice::Identifier() {
   std::random_device random;
   identifier_.clear();
   while (identifier_.size() < kIdentifierLength) identifier_ += fmt::format("{:08x}", random());
-  files_.Write(kIdentifierFile, identifier_ + "\n");
+  // One that cannot be kept still serves this launch; the write has logged why.
+  std::ignore = files_.Write(kIdentifierFile, identifier_ + "\n");
   return identifier_;
 }
 

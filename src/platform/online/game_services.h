@@ -72,6 +72,8 @@ class GameServices {
 
   // Tries again to store what a change kept in memory when the disk refused it; where nothing waits, does nothing.
   virtual void Flush() {}
+  // True once, when the stored profile could not be read and was set aside.
+  virtual bool TakeDamageNotice() { return false; }
 
   // The key-value cloud store, which only an iPhone has. A missing key reads as the empty text.
   virtual void InitializeCloudValues() {}

@@ -15,7 +15,8 @@ LocalGameServices::LocalGameServices(Files& files, const Clock& clock, AnswerQue
       file_(
           files, "game_services.json", [](const std::string& text) { return LocalProfile::Parse(text).has_value(); },
           failures),
-      profile_(LocalProfile::Parse(file_.Content().value_or("")).value_or(LocalProfile())) {}
+      profile_(LocalProfile::Parse(file_.Content().value_or("")).value_or(LocalProfile())),
+      isDamageUntold_(file_.WasDamaged()) {}
 
 void LocalGameServices::SignIn(Answer answer) {
   profile_.isSignedIn = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/online/game_services.h"
 #include "platform/online/local_profile.h"
 #include "platform/storage/guarded_file.h"
@@ -31,6 +33,7 @@ class LocalGameServices : public GameServices {
                        const std::string& description, const Bytes& data, MetadataAnswer answer) override;
 
   void Flush() override;
+  bool TakeDamageNotice() override { return std::exchange(isDamageUntold_, false); }
 
   const LocalProfile& Profile() const { return profile_; }
 
@@ -50,6 +53,7 @@ class LocalGameServices : public GameServices {
   LocalProfile profile_;
   // A save of the profile failed, and nothing has saved it since.
   bool isUnsaved_ = false;
+  bool isDamageUntold_ = false;
   Options options_;
   GameServicesScreens* screens_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -11,8 +12,15 @@
 namespace brakkon {
 
 // Why a write failed, in the terms in which the player is told. `NotAFile`: the name is a link that leads to something
-// that is not a file, such as a folder or a device, which is never replaced.
-enum class WriteError { None, DiskFull, NotWritable, NotAFile, Other };
+// that is not a file, such as a folder or a device, which is never replaced. `LeadsNowhere`: its links go round in a
+// loop. `SameFile`: two of the game's files lead to one file, and neither is written through the other.
+enum class [[nodiscard]] WriteError{None, DiskFull, NotWritable, NotAFile, LeadsNowhere, SameFile, Other};
+
+// What a name leads to that no write may replace, for a message, and the reason that its writes fail with.
+struct Unreplaceable {
+  std::string what;
+  WriteError reason = WriteError::NotAFile;
+};
 
 // Where a file that was set aside went, or why it stayed where it was.
 struct SetAsideOutcome {
@@ -38,12 +46,14 @@ class Files {
   virtual std::optional<std::string> Read(const std::string& name, std::size_t maxSize) const = 0;
   std::optional<std::string> Read(const std::string& name) const { return Read(name, kAnySize); }
 
-  // Atomic and durable: whatever happens, the file holds its old or its new content. A failure is logged, and its
-  // reason given; None when the file is written.
+  // Atomic and durable: whatever happens, the file holds its old or its new content. A link to a file is followed, and
+  // the file at its end replaced. A failure is logged once for each run of failures of that file, and its reason
+  // given; None when the file is written.
   virtual WriteError Write(const std::string& name, std::string_view content) = 0;
 
   // Atomic but not synced to the disk, which a busy disk can take a tenth of a second over: for a copy of what can be
-  // fetched again. After the system itself fails, the file may be empty or cut short.
+  // fetched again. After the system itself fails, the file may be empty or cut short. Whatever stands at the name, a
+  // link too, is replaced and never written through.
   virtual WriteError WriteCopy(const std::string& name, std::string_view content) { return Write(name, content); }
 
   // Atomic and durable too; replaces the target.
@@ -54,12 +64,26 @@ class Files {
   // write to follow.
   virtual SetAsideOutcome SetAside(const std::string& name);
 
-  // What the name leads to when it is a link to something other than a regular file, such as "the folder /home/a/b";
-  // nothing otherwise. What lies at the end of such a link is never read, replaced or set aside: the link and its
-  // target stay as they are, and every write refuses them with `NotAFile`.
-  virtual std::optional<std::string> NonFileBehindLink(const std::string& /*name*/) const { return std::nullopt; }
+  // What the name leads to when it is a link to something other than a regular file, such as "the folder /home/a/b",
+  // or a loop of links; nothing otherwise. What lies at the end of such a link is never read, replaced or set aside:
+  // the link and its target stay as they are, and every write refuses them with the reason given here.
+  virtual std::optional<Unreplaceable> NonFileBehindLink(const std::string& /*name*/) const { return std::nullopt; }
+
+  // The file that both names lead to, for a message, when they are one file: through links or as hard links.
+  virtual std::optional<std::string> SameFile(const std::string& /*first*/, const std::string& /*second*/) const {
+    return std::nullopt;
+  }
+
+  // The game's files that must each be a file of their own: the names that the game keeps apart.
+  void Claim(const std::string& name) {
+    if (std::ranges::find(claimed_, name) == claimed_.end()) claimed_.push_back(name);
+  }
+  const std::vector<std::string>& Claimed() const { return claimed_; }
 
   static bool IsPlainName(std::string_view name);
+
+ private:
+  std::vector<std::string> claimed_;
 };
 
 // The first of "name.damaged-1", "name.damaged-2", ... that is free: for which `exists` is false.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "platform/storage/files.h"
@@ -27,7 +28,8 @@ class FolderFiles : public Files {
   WriteError WriteCopy(const std::string& name, std::string_view content) override;
   WriteError Rename(const std::string& from, const std::string& to) override;
   SetAsideOutcome SetAside(const std::string& name) override;
-  std::optional<std::string> NonFileBehindLink(const std::string& name) const override;
+  std::optional<Unreplaceable> NonFileBehindLink(const std::string& name) const override;
+  std::optional<std::string> SameFile(const std::string& first, const std::string& second) const override;
 
  protected:
   // Every system call that changes the folder is made through here, so that a test can break any one of them.
@@ -42,15 +44,23 @@ class FolderFiles : public Files {
   WriteError Replace(const std::string& name, std::string_view content, Sync sync);
   // Runs `action` with the folder that holds `path` open, so that a rename there can be made durable.
   bool InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action);
-  bool WriteContent(const std::string& path, std::string_view content, Sync sync);
-  bool RenameOver(const std::string& fromPath, const std::string& toPath, int folder, Sync sync);
-  // Logs why the action failed, from errno, and gives that reason.
-  static WriteError Fail(const std::string& action, const std::string& path);
-  // Logs that the action was not taken on what the link leads to, and gives the reason.
-  WriteError RefuseNonFile(const std::string& action, const std::string& name, const std::string& nonFile) const;
+  // Removes the half-written files that a crash left in the folder, the first time that it is written in.
+  void RemoveStaleTemporaries(int folder, const std::filesystem::path& path);
+  // Writes the content to a new file in the folder, and gives its name.
+  bool WriteTemporary(int folder, std::string_view content, Sync sync, std::string& name);
+  bool RenameOver(int fromFolder, const std::filesystem::path& from, const std::filesystem::path& to, int folder,
+                  Sync sync);
+  // Logs why the action on the name failed, from errno, once for each run of its failures, and gives that reason.
+  WriteError Fail(const std::string& action, const std::string& name, const std::string& path);
+  // Logs that the action was not taken on what the name leads to, as `Fail` does, and gives the reason.
+  WriteError Refuse(const std::string& action, const std::string& name, const Unreplaceable& refusal);
+  // The action on the name has gone through: a failure after this is logged again.
+  void ClearFailure(const std::string& action, const std::string& name);
 
   std::string path_;
   int folder_ = -1;
+  std::set<std::string> failing_;
+  std::set<std::string> sweptFolders_;
 };
 
 }  // namespace brakkon

@@ -1,5 +1,7 @@
 #include "platform/storage/guarded_file.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -12,10 +14,19 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
                          SaveFailures* failures)
     : files_(files), failures_(failures), name_(std::move(name)), backupName_(name_ + ".backup") {
   for (const std::string& fileName : {name_, backupName_}) {
-    if (const std::optional<std::string> nonFile = files_.NonFileBehindLink(fileName)) {
-      Log("{} leads to {}; that is left as it is, and progress cannot be saved until {} leads to a file", fileName,
-          *nonFile, fileName);
+    if (const std::optional<Unreplaceable> nonFile = files_.NonFileBehindLink(fileName)) {
+      Log("{} {}; that is left as it is, and progress cannot be saved until {} leads to a file", fileName,
+          nonFile->what, fileName);
     }
+    // Each pair is told once, by the second of its files to be claimed.
+    for (const std::string& other : files_.Claimed()) {
+      if (const std::optional<std::string> file = files_.SameFile(fileName, other)) {
+        Log("{} and {} lead to one file, {}; both are left as they are, and progress cannot be saved until each "
+            "leads to a file of its own",
+            fileName, other, *file);
+      }
+    }
+    files_.Claim(fileName);
   }
   const auto readSound = [&](const std::string& fileName) {
     std::optional<std::string> content = files_.Read(fileName, kMaxSize);
@@ -28,7 +39,8 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
   content_ = readSound(backupName_);
   fileIsDamaged_ = IsDamaged(name_);
   backupIsDamaged_ = !content_ && IsDamaged(backupName_);
-  SetDamageAside();
+  // What cannot be set aside now stays in the way, and each save tries again before it writes.
+  std::ignore = SetDamageAside();
   wasDamaged_ = setAsideCount_ > 0;
   if (content_) Log("Using {} in place of {}", backupName_, name_);
 }
@@ -46,8 +58,12 @@ void GuardedFile::NoteFailure(WriteError error) {
 }
 
 WriteError GuardedFile::WriteFileAndBackup(const std::string& content) {
-  // Nothing is written while either name leads to something that no save may replace.
-  if (files_.NonFileBehindLink(name_) || files_.NonFileBehindLink(backupName_)) return WriteError::NotAFile;
+  // Nothing is written while either name leads to something that no save may replace, or to a file that another
+  // name of the game's leads to as well, which one save would write through the other.
+  for (const std::string& fileName : {name_, backupName_}) {
+    if (const std::optional<Unreplaceable> nonFile = files_.NonFileBehindLink(fileName)) return nonFile->reason;
+  }
+  if (IsShared(name_) || IsShared(backupName_)) return WriteError::SameFile;
   // Saving the same again would push the only other version out of the backup.
   if (isOnDisk_ && content == content_) return WriteError::None;
   // A folder that was out of reach at the start may have come back, with a save that was never read.
@@ -64,13 +80,19 @@ WriteError GuardedFile::WriteFileAndBackup(const std::string& content) {
   const std::optional<std::string> previous = std::exchange(content_, content);
   const bool isPreviousFit = !std::exchange(isContentUnfit_, false);
   if (isPreviousFit || !files_.Exists(backupName_)) {
-    files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
+    std::ignore = files_.Write(backupName_, isPreviousFit ? previous.value_or(content) : content);
   }
   return WriteError::None;
 }
 
+// What is shared may be another file's sound content, and is never set aside as this one's damage.
 bool GuardedFile::IsDamaged(const std::string& fileName) const {
-  return files_.Exists(fileName) && !files_.NonFileBehindLink(fileName);
+  return files_.Exists(fileName) && !files_.NonFileBehindLink(fileName) && !IsShared(fileName);
+}
+
+bool GuardedFile::IsShared(const std::string& fileName) const {
+  return std::ranges::any_of(files_.Claimed(),
+                             [&](const std::string& other) { return files_.SameFile(fileName, other).has_value(); });
 }
 
 WriteError GuardedFile::SetDamageAside() {

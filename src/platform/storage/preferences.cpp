@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -89,8 +90,11 @@ bool Preferences::Flush() {
   }
   const WriteError keptAsideError = WriteValuesKeptAside();
   if (keptAsideError != WriteError::None) file_.NoteFailure(keptAsideError);
-  if (keptAsideError == WriteError::None && file_.Save(object.Write())) return true;
-  Log("The preferences could not be saved; the next flush tries again");
+  if (keptAsideError == WriteError::None && file_.Save(object.Write())) {
+    isFailing_ = false;
+    return true;
+  }
+  if (!std::exchange(isFailing_, true)) Log("The preferences could not be saved; each flush tries again");
   return false;
 }
 
@@ -103,7 +107,8 @@ void Preferences::KeepAside(const std::string& key) {
   if (!HasKey(key)) return;
   file_.MarkContentUnfit();
   keptAside_.emplace_back(key, TextOf(values_.at(key)));
-  WriteValuesKeptAside();
+  // What cannot be written now is written by the next flush, before anything else.
+  std::ignore = WriteValuesKeptAside();
 }
 
 WriteError Preferences::WriteValuesKeptAside() {

@@ -73,6 +73,8 @@ class Preferences {
   Values backup_;
   std::vector<std::pair<std::string, std::string>> keptAside_;
   mutable std::set<std::string> reportedKeys_;
+  // The latest flush failed: the next failure is not logged again.
+  bool isFailing_ = false;
 };
 
 }  // namespace brakkon

@@ -11,12 +11,17 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/online/answer_queue.h"
+#include "platform/online/local_game_services.h"
 #include "platform/storage/folder_files.h"
 #include "platform/storage/read_file.h"
 #include "platform/storage/save_failures.h"
+#include "support/fake_clock.h"
 #include "support/memory_files.h"
 #include "support/temporary_folder.h"
 
@@ -195,6 +200,10 @@ TEST(Preferences, SurvivesAKillAtEachFileOperation) {
     EXPECT_TRUE(stage == 2 || (stage == 1 && wasKilled)) << stage;
     StoreStage(folder, 3);
     EXPECT_EQ(StoredStage(folder), 3);
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      EXPECT_THAT(entry.path().filename().string(), testing::AnyOf("preferences.json", "preferences.json.backup"))
+          << "a half-written file of an earlier save is removed";
+    }
   }
   EXPECT_GT(call, 5);
 }
@@ -248,15 +257,17 @@ TEST(Preferences, AFileFarLargerThanAnyProgressIsSetAsideUnread) {
 }
 
 TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
-  enum class Kind { Absolute, Relative, Chain, NotThereYet, Damaged, Oversized };
+  enum class Kind { Absolute, Relative, Chain, NotThereYet, Damaged, Oversized, LongName };
   const std::string oversized = R"({"stage": 1, "padding": ")" + std::string(GuardedFile::kMaxSize, 'x') + R"("})";
-  for (const Kind kind :
-       {Kind::Absolute, Kind::Relative, Kind::Chain, Kind::NotThereYet, Kind::Damaged, Kind::Oversized}) {
+  for (const Kind kind : {Kind::Absolute, Kind::Relative, Kind::Chain, Kind::NotThereYet, Kind::Damaged,
+                          Kind::Oversized, Kind::LongName}) {
     SCOPED_TRACE(static_cast<int>(kind));
     const TemporaryFolder folder;
     const TemporaryFolder other;
+    // A name so long that no other name made from it would fit.
+    const std::string keptName = kind == Kind::LongName ? std::string(247, 'k') + ".json" : "kept.json";
     const std::string target =
-        kind == Kind::Relative ? folder.Path() + "/saves/kept.json" : other.Path() + "/kept.json";
+        kind == Kind::Relative ? folder.Path() + "/saves/kept.json" : other.Path() + "/" + keptName;
     const std::string link = kind == Kind::Relative ? "saves/kept.json" : kind == Kind::Chain ? "middle.json" : target;
     const std::string content = kind == Kind::Damaged     ? "{not json"
                                 : kind == Kind::Oversized ? oversized
@@ -277,7 +288,7 @@ TEST(FolderFiles, AWriteThroughALinkReplacesWhatItPointsToAndKeepsTheLink) {
     }
     for (const auto& entry : fs::directory_iterator(fs::path(target).parent_path())) {
       const std::string name = entry.path().filename();
-      EXPECT_TRUE(name == "kept.json" || (isDamaged && name == "kept.json.damaged-1")) << name;
+      EXPECT_TRUE(name == fs::path(target).filename() || (isDamaged && name == "kept.json.damaged-1")) << name;
     }
     EXPECT_FALSE(fs::exists(folder.Path() + "/preferences.json.damaged-1"));
   }
@@ -328,7 +339,8 @@ TEST(FolderFiles, ALinkToWhatIsNotAFileIsLeftAsItIsAndEverySaveFailsUntilItIsMen
                                          " leads to a file"));
       EXPECT_FALSE(preferences.WasDamaged()) << "nothing was set aside";
       EXPECT_EQ(preferences.GetInt("stage"), linked == "preferences.json" ? 1 : 2) << "the backup is used in its place";
-      EXPECT_THAT(files.NonFileBehindLink(linked), testing::Optional(testing::HasSubstr(target)));
+      ASSERT_TRUE(files.NonFileBehindLink(linked));
+      EXPECT_THAT(files.NonFileBehindLink(linked)->what, testing::HasSubstr(target));
       preferences.SetInt("stage", 3);
       for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(preferences.Flush());
@@ -422,6 +434,211 @@ TEST(FolderFiles, RefusesASecondCopyAndNamesThatLeaveTheFolder) {
     }
   }
   EXPECT_NO_THROW(FolderFiles{path});
+}
+
+// Runs `action` in a child process that is stopped after a few seconds, so that a save that blocks fails the test
+// rather than holding it. Gives the child's exit code, or -1 when it was stopped.
+int ExitCodeWithin(const std::function<int()>& action) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(10);
+    _exit(action());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The names that a save's half-written file had and has: whatever stands there and is not a plain file of the game's
+// own making is left as it is, and never written through or waited on.
+TEST(FolderFiles, WhatStandsAtAHalfWrittenFilesNameIsLeftAsItIsUnlessItIsAStaleOneOfOurOwn) {
+  enum class Planted { LinkToFile, Pipe, Folder, File };
+  struct Case {
+    std::string name;
+    Planted planted;
+    bool isRemoved;
+  };
+  for (const Case& test :
+       {Case{".preferences.json.new", Planted::LinkToFile, false}, Case{".preferences.json.new", Planted::Pipe, false},
+        Case{".preferences.json.new", Planted::Folder, false}, Case{".brakkon-new-ab12cd34", Planted::File, true},
+        Case{".brakkon-new-ab12cd34", Planted::LinkToFile, false}, Case{".brakkon-new-ab12cd34", Planted::Pipe, false},
+        Case{".brakkon-new-ab12cd34", Planted::Folder, false}}) {
+    SCOPED_TRACE(testing::Message() << test.name << " " << static_cast<int>(test.planted));
+    const TemporaryFolder folder;
+    const TemporaryFolder other;
+    StoreStage(folder, 1);
+    const std::string planted = folder.Path() + "/" + test.name;
+    const std::string outside = other.Path() + "/letter.txt";
+    WriteText(outside, "dear");
+    if (test.planted == Planted::LinkToFile) fs::create_symlink(outside, planted);
+    if (test.planted == Planted::Pipe) {
+      ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0);
+    }
+    if (test.planted == Planted::Folder) fs::create_directory(planted);
+    if (test.planted == Planted::File) WriteText(planted, R"({"stage": 0})");
+    const fs::file_type type = fs::symlink_status(planted).type();
+
+    EXPECT_EQ(ExitCodeWithin([&] {
+                FolderFiles files(folder.Path());
+                Preferences preferences(files);
+                preferences.SetInt("stage", 2);
+                return preferences.Flush() ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(StoredStage(folder), 2);
+    EXPECT_EQ(ReadFile(outside), "dear");
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(folder.Path() + "/preferences.json")), false);
+    if (test.isRemoved) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
+    } else {
+      EXPECT_EQ(fs::symlink_status(planted).type(), type);
+    }
+    if (test.planted == Planted::LinkToFile) {
+      std::error_code error;
+      EXPECT_EQ(fs::read_symlink(planted, error), outside);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), test.isRemoved ? 2 : 3);
+  }
+}
+
+// A copy of what can be fetched again replaces whatever stands at its name, and never writes through a link there.
+TEST(FolderFiles, ACopyReplacesALinkAtItsNameAndLeavesWhatItLedTo) {
+  const TemporaryFolder folder;
+  const TemporaryFolder other;
+  const std::string outside = other.Path() + "/holiday.png";
+  WriteText(outside, "the player's picture");
+  fs::create_symlink(outside, folder.Path() + "/promotion.cached.png");
+  FolderFiles files(folder.Path());
+  EXPECT_EQ(files.WriteCopy("promotion.cached.png", "a thumbnail"), WriteError::None);
+  EXPECT_EQ(ReadFile(outside), "the player's picture");
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(folder.Path() + "/promotion.cached.png")));
+  EXPECT_EQ(files.Read("promotion.cached.png"), "a thumbnail");
+}
+
+// Two of the game's files that are one file, or a name that leads nowhere: both files are read where they can be and
+// left exactly as they are, nothing is set aside, and every save fails with its reason.
+TEST(FolderFiles, TwoOfTheGamesFilesThatAreOneFileAreLeftAsTheyAreAndNeitherIsWrittenThroughTheOther) {
+  struct Case {
+    std::string name;
+    std::function<void(const std::string& folder)> make;
+    WriteError reason;
+    std::string line;
+  };
+  const auto link = [](std::string name, std::string target) {
+    return [=](const std::string& folder) {
+      fs::remove(folder + "/" + name);
+      fs::create_symlink(target, folder + "/" + name);
+    };
+  };
+  const std::string sameFile =
+      "; both are left as they are, and progress cannot be saved until each leads to a file "
+      "of its own";
+  for (const Case& test : {
+           Case{"the backup a link to the progress file", link("preferences.json.backup", "preferences.json"),
+                WriteError::SameFile, "preferences.json.backup and preferences.json lead to one file, "},
+           Case{"the progress file a link to the backup", link("preferences.json", "preferences.json.backup"),
+                WriteError::SameFile, "preferences.json.backup and preferences.json lead to one file, "},
+           Case{"the services a link to the progress file", link("game_services.json", "preferences.json"),
+                WriteError::SameFile, "game_services.json and preferences.json lead to one file, "},
+           Case{"the backup a hard link to the progress file",
+                [](const std::string& folder) {
+                  fs::remove(folder + "/preferences.json.backup");
+                  fs::create_hard_link(folder + "/preferences.json", folder + "/preferences.json.backup");
+                },
+                WriteError::SameFile, "preferences.json.backup and preferences.json lead to one file, "},
+           Case{"a loop of links",
+                [](const std::string& folder) {
+                  fs::rename(folder + "/preferences.json", folder + "/kept.json");
+                  fs::create_symlink("middle.json", folder + "/preferences.json");
+                  fs::create_symlink("preferences.json", folder + "/middle.json");
+                },
+                WriteError::LeadsNowhere,
+                "preferences.json leads nowhere: its links go round in a loop; that is left as it is, and progress "
+                "cannot be saved until preferences.json leads to a file"},
+       }) {
+    SCOPED_TRACE(test.name);
+    const TemporaryFolder folder;
+    StoreStage(folder, 1);
+    StoreStage(folder, 2);
+    test.make(folder.Path());
+    const auto snapshot = [&] {
+      std::map<std::string, std::string> entries;
+      for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        const fs::path& path = entry.path();
+        entries[path.filename()] =
+            fs::is_symlink(fs::symlink_status(path)) ? "-> " + fs::read_symlink(path).string() : ReadFile(path).value();
+      }
+      return entries;
+    };
+    const auto before = snapshot();
+
+    std::vector<std::string> log;
+    const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+    FolderFiles files(folder.Path());
+    SaveFailures failures;
+    Preferences preferences(files, &failures);
+    FakeClock clock;
+    AnswerQueue answers;
+    LocalGameServices services(files, clock, answers, &failures);
+    const std::string& expected = test.line;
+    EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(expected); }), 1)
+        << testing::PrintToString(log);
+    if (test.reason == WriteError::SameFile) {
+      EXPECT_THAT(log, testing::Contains(testing::EndsWith(sameFile)));
+      EXPECT_EQ(preferences.GetInt("stage"), Preferences(files).GetInt("stage", -1)) << "the record is read";
+      EXPECT_NE(preferences.GetInt("stage", -1), -1);
+    }
+    EXPECT_FALSE(preferences.WasDamaged());
+    EXPECT_FALSE(services.TakeDamageNotice());
+
+    preferences.SetInt("stage", 3);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      EXPECT_FALSE(preferences.Flush());
+      EXPECT_EQ(failures.Reason(), test.reason);
+    }
+    services.SignIn({});
+    const auto after = snapshot();
+    for (const auto& [name, entry] : before) {
+      EXPECT_EQ(after.contains(name) ? after.at(name) : "missing", entry) << name << " is as it was";
+    }
+    for (const auto& [name, entry] : after) {
+      EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+    }
+  }
+}
+
+// A folder in which every system call that changes it fails while the disk is full.
+class FullFolder : public FolderFiles {
+ public:
+  using FolderFiles::FolderFiles;
+  bool isFull = false;
+
+ private:
+  long Call(const std::function<long()>& systemCall) override {
+    if (!isFull) return systemCall();
+    errno = ENOSPC;
+    return -1;
+  }
+};
+
+TEST(FolderFiles, AFailedSaveIsLoggedOnceForEachRunOfFailures) {
+  const TemporaryFolder folder;
+  FullFolder files(folder.Path());
+  Preferences preferences(files);
+  std::vector<std::string> log;
+  const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+  for (int run = 1; run <= 2; ++run) {
+    files.isFull = true;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      preferences.SetInt("stage", attempt);
+      EXPECT_FALSE(preferences.Flush());
+    }
+    EXPECT_EQ(log.size(), 2 * run) << testing::PrintToString(log);
+    files.isFull = false;
+    EXPECT_TRUE(preferences.Flush());
+  }
+  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("No space left"), testing::HasSubstr("could not be saved"),
+                                        testing::HasSubstr("No space left"), testing::HasSubstr("could not be saved")));
 }
 
 }  // namespace
