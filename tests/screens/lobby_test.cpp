@@ -319,6 +319,49 @@ TEST_F(LobbyTest, ASaveThatLeadsToAFolderIsToldAsSuchAndNeverAsSetAside) {
   EXPECT_FALSE(files.contents.contains("preferences.json"));
 }
 
+TEST_F(LobbyTest, ASaveThatCannotBeMadeIsToldWithItsReason) {
+  struct Case {
+    std::function<void(MemoryFiles&)> make;
+    std::string text;
+  };
+  for (const Case& test : {
+           Case{[](MemoryFiles& files) { files.links["preferences.json.backup"] = "preferences.json"; },
+                "Popup_SaveFailed_samefile"},
+           Case{[](MemoryFiles& files) { files.links["game_services.json"] = "preferences.json"; },
+                "Popup_SaveFailed_samefile"},
+           Case{[](MemoryFiles& files) { files.linkLoops.insert("preferences.json"); }, "Popup_SaveFailed_nowhere"},
+       }) {
+    SCOPED_TRACE(test.text);
+    Enter(RecordAt(7));
+    Record().currentStage = 8;
+    UserData::SaveData();
+    auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());
+    test.make(files);
+    const auto before = files.contents;
+    game->Restart();
+    player->WaitFor(Player::kDialog);
+    EXPECT_TRUE(Shows(test.text));
+    EXPECT_FALSE(Shows("Popup_UnreadableSave_text"));
+    EXPECT_EQ(Record().currentStage, test.text == "Popup_SaveFailed_nowhere" ? 7 : 8)
+        << "the backup's where the file leads nowhere";
+    EXPECT_EQ(files.contents, before);
+  }
+}
+
+TEST_F(LobbyTest, AProfileThatCannotBeReadIsToldAsSetAside) {
+  Enter(RecordAt(7));
+  auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());
+  files.contents["game_services.json"] = "not json";
+  game->Restart();
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_UnreadableProfile_text"));
+  EXPECT_EQ(files.contents["game_services.json.damaged-1"], "not json");
+  Tap({"okButton"});
+  game->Restart();
+  player->WaitFor(Player::kLobby);
+  EXPECT_FALSE(player->IsOn(Player::kDialog)) << "told once";
+}
+
 TEST_F(LobbyTest, TheFailedSaveDialogWaitsForTheNoticeOfAnAbsence) {
   Enter(RecordAt(9));
   auto& files = dynamic_cast<MemoryFiles&>(game->GetFiles());

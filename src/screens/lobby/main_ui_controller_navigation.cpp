@@ -5,6 +5,7 @@
 #include "data/user_data.h"
 #include "platform/core/platform.h"
 #include "platform/online/device.h"
+#include "platform/online/game_services.h"
 #include "platform/storage/save_failures.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/layout.h"
@@ -116,8 +117,13 @@ void MainUIController::AnnounceStartUpPopups() {
   notices.Announce(Kind::Terms, [] { TermUIController::Instance->SetOnUI({}); });
   notices.Announce(Kind::Consent, [] { GDPR_UIController::Instance->SetOnUI(true, {}); });
   notices.Announce(Kind::DamagedSave, [] {
+    GameServices* services = Outside().gameServices;
+    const bool isProfileDamaged = services && services->TakeDamageNotice();
+    // Word of the progress says all that matters when both were set aside.
     if (UserData::TakeUnreadableSaveNotice()) {
       PopupUIController::Instance->SetOnUI("Popup_UnreadableSave_title", "Popup_UnreadableSave_text", "Button_Ok");
+    } else if (isProfileDamaged) {
+      PopupUIController::Instance->SetOnUI("Popup_UnreadableSave_title", "Popup_UnreadableProfile_text", "Button_Ok");
     }
   });
   notices.Announce(Kind::Promotion, [] {
@@ -138,10 +144,10 @@ bool MainUIController::IsBare() const {
   return true;
 }
 
-// Saves fail on a full disk, a folder that cannot be written or a progress file that leads to something that is not a
-// file; the record stays in memory and every later save tries again. The player hears of it once for each run of
-// failures, as the last of the lobby's notices, so that a run is never interrupted, and never in place of another
-// message or over another screen.
+// Saves fail on a full disk, a folder that cannot be written, a progress file that leads to something that is not a
+// file or nowhere, or two of the game's files that are one file; the record stays in memory and every later save tries
+// again. The player hears of it once for each run of failures, as the last of the lobby's notices, so that a run is
+// never interrupted, and never in place of another message or over another screen.
 void MainUIController::AnnounceFailedSaves() {
   const SaveFailures* failures = Outside().saveFailures;
   if (!failures || failures->RunCount() == toldSaveFailureRuns) return;
@@ -157,10 +163,12 @@ void MainUIController::TellOfFailedSaves() {
   if (failures->Reason() == WriteError::None) return;
   const WriteError reason = failures->Reason();
   PopupUIController::Instance->SetOnUI("Popup_SaveFailed_title",
-                                       reason == WriteError::DiskFull      ? "Popup_SaveFailed_full"
-                                       : reason == WriteError::NotWritable ? "Popup_SaveFailed_readonly"
-                                       : reason == WriteError::NotAFile    ? "Popup_SaveFailed_notafile"
-                                                                           : "Popup_SaveFailed_other",
+                                       reason == WriteError::DiskFull       ? "Popup_SaveFailed_full"
+                                       : reason == WriteError::NotWritable  ? "Popup_SaveFailed_readonly"
+                                       : reason == WriteError::NotAFile     ? "Popup_SaveFailed_notafile"
+                                       : reason == WriteError::LeadsNowhere ? "Popup_SaveFailed_nowhere"
+                                       : reason == WriteError::SameFile     ? "Popup_SaveFailed_samefile"
+                                                                            : "Popup_SaveFailed_other",
                                        "Button_Ok");
 }
 
