@@ -250,27 +250,47 @@ TEST_F(UserDataTest, AnEmptyRecordIsDamageAndTheBackupIsTaken) {
   EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
 }
 
-// Settings edited by hand: "IsSfxMute" is 1.5 and "LocalizationIndex" 99999999999, beside a record on stage 36 and a
-// backup on stage 9.
+// Settings edited by hand beside a record on stage 36 and a backup on stage 9: "IsSfxMute" is 1.5 or 1e999, and
+// "LocalizationIndex" 99999999999 or -1e999, values that no setting holds.
 TEST_F(UserDataTest, OddSettingsTakeTheirDefaultsAndTheRecordAndTheOtherSettingsStay) {
   const Resources fixtures(FixturePath("saves"));
-  for (const std::string name : {"preferences.json", "preferences.json.backup"}) {
-    EXPECT_EQ(game.GetFiles().Write(name, fixtures.ReadText("odd_settings" + name.substr(name.find('.')))),
+  for (const std::string fixture : {"odd_settings.json", "unholdable_settings.json"}) {
+    SCOPED_TRACE(fixture);
+    EXPECT_EQ(game.GetFiles().Write("preferences.json", fixtures.ReadText(fixture)), WriteError::None);
+    EXPECT_EQ(game.GetFiles().Write("preferences.json.backup", fixtures.ReadText("odd_settings.json.backup")),
               WriteError::None);
+    game.Restart(HeadlessGame::Ending::Kill);
+    UserData::LoadData();
+    EXPECT_EQ(UserData::Instance->currentStage, 36);
+    EXPECT_EQ(UserData::Instance->gem, 480);
+    EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
+    EXPECT_FALSE(game.GetFiles().Exists("preferences.json.damaged-1"));
+    EXPECT_FALSE(game.GetFiles().Exists("GameData.damaged-1"));
+    const Preferences& preferences = game.GetPreferences();
+    EXPECT_EQ(preferences.GetInt("IsBgmMute"), 1);
+    EXPECT_EQ(preferences.GetInt("IsPolicyAgree"), 1);
+    EXPECT_EQ(preferences.GetInt("IsSfxMute", -1), -1);
+    EXPECT_EQ(preferences.GetInt("LocalizationIndex", -1), -1);
+    if (fixture == "unholdable_settings.json") {
+      EXPECT_EQ(preferences.FindString("FreeGemAdTime"), "\uFFFD");
+    }
+    EXPECT_EQ(Relaunch().currentStage, 36);
   }
+}
+
+// The same record twice: the file is damage, and is kept whole, with both.
+TEST_F(UserDataTest, AFileThatGivesTheRecordTwiceIsSetAsideWhole) {
+  const Resources fixtures(FixturePath("saves"));
+  const std::string twice = fixtures.ReadText("twice_recorded.json");
+  EXPECT_EQ(game.GetFiles().Write("preferences.json", twice), WriteError::None);
+  EXPECT_EQ(game.GetFiles().Write("preferences.json.backup", fixtures.ReadText("odd_settings.json.backup")),
+            WriteError::None);
   game.Restart(HeadlessGame::Ending::Kill);
   UserData::LoadData();
-  EXPECT_EQ(UserData::Instance->currentStage, 36);
-  EXPECT_EQ(UserData::Instance->gem, 480);
-  EXPECT_FALSE(UserData::TakeUnreadableSaveNotice());
-  EXPECT_FALSE(game.GetFiles().Exists("preferences.json.damaged-1"));
+  EXPECT_EQ(UserData::Instance->currentStage, 9);
+  EXPECT_TRUE(UserData::TakeUnreadableSaveNotice());
+  EXPECT_EQ(game.GetFiles().Read("preferences.json.damaged-1"), twice);
   EXPECT_FALSE(game.GetFiles().Exists("GameData.damaged-1"));
-  const Preferences& preferences = game.GetPreferences();
-  EXPECT_EQ(preferences.GetInt("IsBgmMute"), 1);
-  EXPECT_EQ(preferences.GetInt("IsPolicyAgree"), 1);
-  EXPECT_EQ(preferences.GetInt("IsSfxMute", -1), -1);
-  EXPECT_EQ(preferences.GetInt("LocalizationIndex", -1), -1);
-  EXPECT_EQ(Relaunch().currentStage, 36);
 }
 
 TEST_F(UserDataTest, DamagedStreamsGiveARecordOrAnError) {
@@ -343,6 +363,10 @@ TEST_F(UserDataTest, ASettingThatCannotBeUsedTakesItsDefaultAndIsToldOnce) {
       {"LocalizationIndex", R"("1")", [] { return Language() == LanguageType::English; }},
       {"IsBgmMute", "2", [] { return !Audio().IsBgmMute(); }},
       {"IsSfxMute", R"("1")", [] { return !Audio().IsSfxMute(); }},
+      {"IsSfxMute", "1e999", [] { return !Audio().IsSfxMute(); }},
+      {"IsBgmMute", "-1e999", [] { return !Audio().IsBgmMute(); }},
+      {"LocalizationIndex", "1E400", [] { return Language() == LanguageType::English; }},
+      {"OfflineTime", R"("\ud800")", [] { return UserData::GetOfflineTime() == DateTime::Today().AddDays(5); }},
   };
 
   // A plain launch, a save and a relaunch tell of none.

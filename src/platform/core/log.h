@@ -8,7 +8,8 @@
 
 namespace brakkon {
 
-// Writes one line of plain English to stderr. Main thread only.
+// Writes one line of plain English to stderr. A control character in it, a line break or a tab too, is written
+// escaped, as \n, \t, \r or \xNN, so that each entry stays one line. Main thread only.
 void LogLine(std::string_view line);
 
 template <class... Args>

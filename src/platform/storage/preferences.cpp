@@ -1,5 +1,8 @@
 #include "platform/storage/preferences.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -24,6 +27,24 @@ std::string TextOf(const Value& value) {
   if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
   if (const std::string* text = std::get_if<std::string>(&value)) return *text;
   return std::get<2>(value).text;
+}
+
+// A number that is not an int and lies beyond every int, such as 99999999999 or 1e999, which no number type holds.
+bool IsBeyondAnyInt(const Json& value, const std::string& text) {
+  if (value.Is(Json::Kind::Integer)) return true;
+  if (!value.Is(Json::Kind::Other) || text.find_first_not_of("-0123456789.eE+") != std::string::npos) return false;
+  double number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc::result_out_of_range || std::abs(number) > std::numeric_limits<int>::max();
+}
+
+// The start of a long value, enough to find it by in the file.
+std::string Abridged(const std::string& text) {
+  constexpr size_t kLongest = 80;
+  if (text.size() <= kLongest) return text;
+  size_t end = kLongest;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "...";
 }
 
 }  // namespace
@@ -128,15 +149,18 @@ std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {
 
   Values values;
   for (const auto& [key, value] : object->Members()) {
+    // Only one of the two could be kept, so the file is set aside whole, with both.
+    if (values.contains(key)) return std::nullopt;
     if (value.Is(Json::Kind::Text)) {
       values[key] = value.Text();
     } else if (value.Is(Json::Kind::Integer) && std::in_range<int>(value.Integer())) {
       values[key] = static_cast<int>(value.Integer());
     } else {
       const std::string text = value.Write(Json::Layout::Compact);
-      values[key] = Unusable{text, value.Is(Json::Kind::Integer)
-                                       ? fmt::format("{}, a number beyond any that it keeps", text)
-                                       : fmt::format("{}, which is neither a whole number nor a text", text)};
+      const std::string shown = Abridged(text);
+      values[key] = Unusable{text, IsBeyondAnyInt(value, text)
+                                       ? fmt::format("{}, a number beyond any that it keeps", shown)
+                                       : fmt::format("{}, which is neither a whole number nor a text", shown)};
     }
   }
   return values;

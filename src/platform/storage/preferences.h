@@ -16,9 +16,10 @@ namespace brakkon {
 
 // The player's ints and texts by key, kept in preferences.json. Changes reach the disk at the next flush.
 // A key that holds what its reader cannot use (the other kind of value, an int outside its range, a text that is not
-// of its kind, or a value that is neither an int nor a text, such as 1.5 or a number beyond an int) reads as its
-// fallback, and the first such read of a key in a launch logs a line that names it. The next flush leaves out a value
-// that is neither an int nor a text. Only a file that holds no JSON object is damage.
+// of its kind, or a value that is neither an int nor a text, such as 1.5, a number beyond an int like 1e999, or a list
+// nested too deep to read) reads as its fallback, and the first such read of a key in a launch logs a line that names
+// it. The next flush leaves out a value that is neither an int nor a text. Only a file that holds no JSON object, or
+// that gives a key twice, is damage.
 class Preferences {
  public:
   struct Range {

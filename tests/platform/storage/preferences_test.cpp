@@ -90,8 +90,10 @@ TEST(Preferences, KeepsWhatWasFlushedAndNothingElse) {
 TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {
   MemoryFiles files;
   int count = 0;
-  for (const std::string& damage : {std::string(), std::string("{\"stage\": 2"), std::string("[]"), std::string("7"),
-                                    std::string(100000, '[') + std::string(100000, ']')}) {
+  // A key given twice is damage too: only one of its values could be kept, and the file is set aside with both.
+  for (const std::string& damage :
+       {std::string(), std::string("{\"stage\": 2"), std::string("[]"), std::string("7"),
+        std::string(100000, '[') + std::string(100000, ']'), std::string(R"({"stage": 2, "x": 0, "stage": 3})")}) {
     FlushStage(files, 1);
     FlushStage(files, 2);
     FlushStage(files, 2);
@@ -108,8 +110,15 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheBackupUsed) {
 
 TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothingElse) {
   MemoryFiles files;
-  for (const std::string odd : {"1.5", "99999999999", "-2147483649", "true", "null", "[1]", "{\"a\": 1}"}) {
-    SCOPED_TRACE(odd);
+  const std::string deep = std::string(32, '[') + std::string(32, ']');
+  std::string deepest;
+  for (int level = 0; level < 50000; ++level) deepest += R"([{"a": )";
+  deepest += "0";
+  for (int level = 0; level < 50000; ++level) deepest += "}]";
+  for (const std::string& odd : {std::string("1.5"), std::string("99999999999"), std::string("-2147483649"),
+                                 std::string("1e999"), std::string("-1E999"), std::string("true"), std::string("null"),
+                                 std::string("[1]"), std::string("{\"a\": 1}"), deep, deepest}) {
+    SCOPED_TRACE(odd.substr(0, 40));
     files.contents["preferences.json"] = R"({"stage": 36, "name": "전차", "odd": )" + odd + "}";
     std::vector<std::string> log;
     const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
@@ -123,6 +132,7 @@ TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothi
     EXPECT_EQ(preferences.GetInt("odd", -1), -1);
     ASSERT_EQ(log.size(), 1) << "told once";
     EXPECT_THAT(log[0], testing::AllOf(testing::HasSubstr("\"odd\""), testing::HasSubstr(odd.substr(0, 2))));
+    EXPECT_LT(log[0].size(), 200u);
 
     EXPECT_TRUE(preferences.Flush());
     EXPECT_FALSE(files.Exists("preferences.json.damaged-1"));
@@ -130,6 +140,27 @@ TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothi
     EXPECT_FALSE(reopened.HasKey("odd")) << "the next flush leaves it out";
     EXPECT_EQ(reopened.GetInt("stage"), 36);
   }
+}
+
+TEST(Preferences, ATextReadsAsItWasWrittenAndALoneSurrogateAsAReplacement) {
+  MemoryFiles files;
+  files.contents["preferences.json"] =
+      R"({"stage": 36, "lone": "a\ud800b", "low": "\uDC00", "pair": "\ud83d\ude00", "nul": "a\u0000b\n"})";
+  std::vector<std::string> log;
+  const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+  Preferences preferences(files);
+  EXPECT_FALSE(preferences.WasDamaged());
+  EXPECT_EQ(preferences.GetInt("stage"), 36);
+  EXPECT_EQ(preferences.GetString("lone"), "a\uFFFDb");
+  EXPECT_EQ(preferences.GetString("low"), "\uFFFD");
+  EXPECT_EQ(preferences.GetString("pair"), "\U0001F600");
+  EXPECT_EQ(preferences.GetString("nul"), std::string("a\0b\n", 4));
+
+  EXPECT_EQ(preferences.GetInt("nul", 7), 7);
+  ASSERT_EQ(log.size(), 1);
+  EXPECT_THAT(log[0], testing::HasSubstr(R"(the text "a\x00b\n" where)"));
+  EXPECT_TRUE(preferences.Flush());
+  EXPECT_EQ(Preferences(files).GetString("nul"), std::string("a\0b\n", 4));
 }
 
 TEST(Preferences, NothingUnreadableIsReplacedBeforeItsCopyIsSafe) {
