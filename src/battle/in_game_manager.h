@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "battle/in_game_camera_controller.h"
+#include "data/date_time.h"
 #include "data/game_types.h"
 #include "data/unlimit_int.h"
 #include "platform/core/component.h"
@@ -140,7 +142,9 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   void ShowBackground();
   void ChangeBackgroundIfDue();
   // The lobby's notices of what was earned while away, and of what the run that has just ended unlocked.
-  static void AnnounceAbsence();
+  void AnnounceAbsence();
+  // Pays the absence that the game came back from, unless it has been measured already.
+  void MeasureAbsence(DateTime now);
   void AnnounceUnlocks();
 
   RunId run{};
@@ -153,6 +157,9 @@ class InGameManager : public Component, public Singleton<InGameManager> {
   bool isGameOverPrevPlay = false;
   // What this run has paid already: a destroyed tank is paid before its revive is offered.
   UnlimitInt creditedGold;
+  // The stamp of the last absence, read on coming back and kept until it is measured; and which coming back that was.
+  std::optional<DateTime> unmeasuredSince;
+  int comebacks = 0;
 
   bool isInGameGift = false;
   int giftWaveIndex = 0;

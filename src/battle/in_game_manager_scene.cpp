@@ -1,6 +1,7 @@
 // The run driver's care of the scene between runs: tanks, music, background, notices, leaving and coming back.
 
 #include <limits>
+#include <utility>
 
 #include "arsenal/sub_tanks/sub_tank_controller.h"
 #include "arsenal/tank_controller.h"
@@ -56,17 +57,13 @@ void ScheduleReminder() {
                                                           kReminderDelay);
 }
 
-void StampOfflineTime() {
-  const DateTime now = TimeServer::GetGoogleDateTime();
+void StampOfflineTime(DateTime now) {
   UserData::SetIsOfflineTimeSaved(TimeServer::IsTrusted(now));
   if (TimeServer::IsTrusted(now)) UserData::SetOfflineTime(now);
 }
 
-int SecondsAway() {
-  if (!UserData::GetIsOfflineTimeSaved()) return 0;
-  const DateTime now = TimeServer::GetGoogleDateTime();
-  if (!TimeServer::IsTrusted(now)) return 0;
-  return static_cast<int>(std::clamp<double>(now - UserData::GetOfflineTime(), 0, std::numeric_limits<int>::max()));
+int SecondsAway(DateTime since, DateTime now) {
+  return static_cast<int>(std::clamp<double>(now - since, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -156,21 +153,35 @@ void InGameManager::AnnounceUnlocks() {
 void InGameManager::OnApplicationPause(bool isPaused) {
   if (isPaused) {
     ScheduleReminder();
-    StampOfflineTime();
+    // The one answer ends the absence that the game came back from, if it is not measured yet, and stamps this one.
+    const DateTime now = TimeServer::GetGoogleDateTime();
+    MeasureAbsence(now);
+    StampOfflineTime(now);
   } else {
     AnnounceAbsence();
   }
 }
 
 void InGameManager::AnnounceAbsence() {
-  // The absence is measured and paid when it is due, in real time, since the pause screen holds game time; the popup
-  // that tells of it waits for the lobby, also for the end of a run.
-  MainUIController::Instance->notices.Announce(LobbyNotices::Kind::OfflineEarnings,
-                                               {kOfflineCheckDelay, /*isRealTime=*/true}, []() -> Action {
-                                                 if (!OfflineGoldUIController::Instance->Credit(SecondsAway()))
-                                                   return {};
-                                                 return [] { OfflineGoldUIController::Instance->ShowCredited(); };
-                                               });
+  // The stamp is read now, before another leave can stamp over it. The absence is measured when the check is due, in
+  // real time since the pause screen holds game time, or at the next leave if that comes first; the popup that tells of
+  // it waits for the lobby, also for the end of a run.
+  unmeasuredSince = UserData::GetIsOfflineTimeSaved() ? std::optional(UserData::GetOfflineTime()) : std::nullopt;
+  LobbyNotices& notices = MainUIController::Instance->notices;
+  notices.Announce(LobbyNotices::Kind::OfflineEarnings, {kOfflineCheckDelay, /*isRealTime=*/true},
+                   [this, comeback = ++comebacks]() -> Action {
+                     // A check that a later coming back has overtaken leaves that one's stamp to its own check.
+                     if (comeback == comebacks && unmeasuredSince) MeasureAbsence(TimeServer::GetGoogleDateTime());
+                     if (!OfflineGoldUIController::Instance->HasUntold()) return {};
+                     return [] { OfflineGoldUIController::Instance->ShowCredited(); };
+                   });
+}
+
+void InGameManager::MeasureAbsence(DateTime now) {
+  const std::optional<DateTime> since = std::exchange(unmeasuredSince, std::nullopt);
+  if (!since) return;
+  // Without the trusted time it counts as no time away, and is used up all the same.
+  OfflineGoldUIController::Instance->Credit(TimeServer::IsTrusted(now) ? SecondsAway(*since, now) : 0);
 }
 
 void InGameManager::BackButtonEvent_Quit() {

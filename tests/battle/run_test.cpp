@@ -434,27 +434,28 @@ TEST(Absence, InARunIsPaidInTheLobbyAfterItAsItWasMeasuredOnComingBack) {
 TEST(Absence, MeasuredInARunIsPaidOnceWhateverComesBeforeTheLobby) {
   struct Case {
     std::string_view what;
+    double secondsBack;
     std::function<void(Arena&)> thenInTheRun;
     std::string_view told;  // By the popup after the run; empty for none.
-    bool paysTheHour;
   };
   const Case cases[] = {
-      {"the run goes on", [](Arena&) {}, "60/240MIN", true},
-      {"a crash, after twenty minutes of play",
+      {"the run goes on", 1, [](Arena&) {}, "60/240MIN"},
+      {"a crash, after twenty minutes of play", 1,
        [](Arena& arena) {
          arena.game.Run(1200);
          arena.game.Restart(HeadlessGame::Ending::Kill);
        },
-       "", true},
-      {"a quit without the time server",
+       ""},
+      {"a quit without the time server", 1,
        [](Arena& arena) {
          arena.game.scripts.timeServerAnswers = false;
          arena.game.Restart(HeadlessGame::Ending::Quit, 600);
        },
-       "", true},
-      // The game was left again before the first absence was measured: that one is lost, but the second is paid once.
-      {"another ten minutes away, a moment after coming back", [](Arena& arena) { arena.game.StayAway(600); },
-       "10/240MIN", false},
+       ""},
+      // The game was left again before the first absence was measured: that leave measures it, and the popup tells
+      // of both.
+      {"another ten minutes away, a moment after coming back", 0.2, [](Arena& arena) { arena.game.StayAway(600); },
+       "70/240MIN"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.what);
@@ -463,10 +464,9 @@ TEST(Absence, MeasuredInARunIsPaidOnceWhateverComesBeforeTheLobby) {
     arena.FightAt(1);
     arena.player.Back();
     arena.game.StayAway(3600);
-    if (!test.paysTheHour) arena.game.Run(0.2);
-    if (test.paysTheHour) arena.game.Run(1);
+    arena.game.Run(test.secondsBack);
     const UnlimitInt afterTheHour = UserData::Instance->unlimitGold;
-    EXPECT_EQ(afterTheHour > before, test.paysTheHour);
+    EXPECT_EQ(afterTheHour > before, test.secondsBack > 0.5) << "it is measured half a second after coming back";
     test.thenInTheRun(arena);
     arena.game.Run(1);
     if (InGameManager::Instance->IsRunOn()) arena.player.Tap("PauseUIController/exitButton");

@@ -178,6 +178,83 @@ TEST_F(LobbyTest, AnAbsencePaysByItsLengthAndOnlyOnce) {
   EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay / 4 + fullPay * 3, fullPay / 1000);
 }
 
+// Each absence is paid once, by its own length, however soon the game is left again; and a stamp once measured never
+// pays the play after it.
+TEST_F(LobbyTest, AnAbsenceAtTheEdgesIsPaidOnceByItsOwnLength) {
+  struct Case {
+    std::string_view what;
+    std::function<void(HeadlessGame&)> story;
+    int minutesPaid;
+  };
+  const auto lobbyAppears = [](HeadlessGame& game) {
+    ASSERT_TRUE(game.RunUntil([] { return Player::CanTap("MainUIController/playButton"); }));
+  };
+  const Case cases[] = {
+      {"two hours away, back for a moment, ten minutes away",
+       [](HeadlessGame& game) {
+         game.StayAway(2 * 3600);
+         game.Run(0.2);
+         game.StayAway(600);
+       },
+       130},
+      {"two hours from a quit, away again as the lobby appears",
+       [&](HeadlessGame& game) {
+         game.Restart(HeadlessGame::Ending::Quit, 2 * 3600);
+         lobbyAppears(game);
+         game.StayAway(600);
+       },
+       130},
+      {"two hours from a quit, quit again as the lobby appears",
+       [&](HeadlessGame& game) {
+         game.Restart(HeadlessGame::Ending::Quit, 2 * 3600);
+         lobbyAppears(game);
+         game.Restart(HeadlessGame::Ending::Quit, 600);
+       },
+       130},
+      {"200 s away, then an hour of play and a crash",
+       [](HeadlessGame& game) {
+         game.StayAway(200);
+         game.Run(1);
+         game.clock.unixSeconds += 3600;
+         game.Run(1);
+         game.Restart(HeadlessGame::Ending::Kill);
+       },
+       0},
+      {"an hour away, back without the trusted time, then an hour of play and a crash",
+       [](HeadlessGame& game) {
+         game.SetInBackground(true);
+         game.scripts.timeServerAnswers = false;
+         game.clock.unixSeconds += 3600;
+         game.SetInBackground(false);
+         game.Run(1);
+         game.scripts.timeServerAnswers = true;
+         game.clock.unixSeconds += 3600;
+         game.Restart(HeadlessGame::Ending::Kill);
+       },
+       0},
+      {"an hour away from a pause without the trusted time",
+       [](HeadlessGame& game) {
+         game.scripts.timeServerAnswers = false;
+         game.SetInBackground(true);
+         EXPECT_FALSE(UserData::GetIsOfflineTimeSaved());
+         game.scripts.timeServerAnswers = true;
+         game.clock.unixSeconds += 3600;
+         game.SetInBackground(false);
+       },
+       0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Enter(RecordAt(9));
+    const double fullPay = ToDouble(HoursOfIncome(4));
+    test.story(*game);
+    game->Run(1);
+    // Only what was saved counts, and the launch after a crash pays nothing more.
+    Crash();
+    EXPECT_NEAR(ToDouble(Record().unlimitGold), fullPay * test.minutesPaid / 240, fullPay / 1000);
+  }
+}
+
 TEST_F(LobbyTest, EachChestTrackPaysThroughWholeCycles) {
   UserData record = RecordAt(26);
   record.gem = record.gear = 0;

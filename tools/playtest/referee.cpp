@@ -64,9 +64,12 @@ bool Referee::MayPayOtherGold() {
   }
   const bool extraWaveEnded =
       std::exchange(wasExtraGoldWave, InGameManager::Instance->IsExtraGoldWave) && !wasExtraGoldWave;
-  // An absence is paid as it is measured, also during a run, and that clears the stamp of the offline time.
-  const bool absencePaid =
+  // An absence is paid as it is measured, also during a run, and that clears the stamp of the offline time; when a
+  // leave measures it, the leave stamps anew at once.
+  const bool stampCleared =
       std::exchange(wasOfflineTimeSaved, UserData::GetIsOfflineTimeSaved()) && !wasOfflineTimeSaved;
+  const DateTime stamp = UserData::GetOfflineTime();
+  const bool absencePaid = stampCleared || std::exchange(lastOfflineTime, stamp) != stamp;
   return extraWaveEnded || absencePaid || Time::Elapsed() < otherGoldUntil ||
          UserData::Instance->adViewCount != lastFrame.adViewCount;
 }

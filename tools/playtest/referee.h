@@ -23,6 +23,7 @@ class Referee : public System {
   double paidForRun = 0;
   bool wasExtraGoldWave = false;
   bool wasOfflineTimeSaved = false;
+  DateTime lastOfflineTime;
   // Until when a screen that pays gold of its own may still do so.
   double otherGoldUntil = 0;
 };

@@ -31,22 +31,23 @@ void OfflineGoldUIController::BindButtons() {
   OnClick(adButton, [this] { TakeBonus(); });
 }
 
-bool OfflineGoldUIController::Credit(int seconds) {
-  if (seconds < kShortestAbsence) return false;
-  seconds = std::min(seconds, kLongestAbsence);
-  const float share = static_cast<float>(seconds) / kLongestAbsence;
-  const UnlimitInt gold = UnlimitInt::Lerp(UnlimitInt::Zero, HoursOfIncome(UserConfig::offlineGoldMaxHour), share);
-  untoldSeconds = std::min(untoldSeconds + seconds, kLongestAbsence);
-  untoldGold += gold;
-  UserData::Instance->unlimitGold += gold;
-  // In the same flush as the gold, so that not even a crash pays this absence again.
+void OfflineGoldUIController::Credit(int seconds) {
+  // Used up in the same flush as the gold, so that not even a crash pays this absence again, nor counts the play after
+  // a short one as time away.
   UserData::SetIsOfflineTimeSaved(false);
+  if (seconds >= kShortestAbsence) {
+    seconds = std::min(seconds, kLongestAbsence);
+    const float share = static_cast<float>(seconds) / kLongestAbsence;
+    const UnlimitInt gold = UnlimitInt::Lerp(UnlimitInt::Zero, HoursOfIncome(UserConfig::offlineGoldMaxHour), share);
+    untoldSeconds = std::min(untoldSeconds + seconds, kLongestAbsence);
+    untoldGold += gold;
+    UserData::Instance->unlimitGold += gold;
+  }
   UserData::SaveData();
-  return true;
 }
 
 void OfflineGoldUIController::ShowCredited() {
-  if (untoldSeconds == 0) return;
+  if (!HasUntold()) return;
   Open();
   isAdView = false;
   earnedGold = std::exchange(untoldGold, UnlimitInt::Zero);

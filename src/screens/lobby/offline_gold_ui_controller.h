@@ -12,8 +12,9 @@ class Text;
 class OfflineGoldUIController : public Screen<OfflineGoldUIController> {
  public:
   // Pays for an absence at once and saves, so that neither a crash nor a later absence pays it again; a short one pays
-  // nothing. Gives whether it paid. The popup that tells of it may open later, and tells of all that is untold then.
-  bool Credit(int seconds);
+  // nothing, and is used up too. The popup that tells of it may open later, and tells of all that is untold then.
+  void Credit(int seconds);
+  bool HasUntold() const { return untoldSeconds > 0; }
   // Opens the popup on what has been paid and not yet told, if anything is.
   void ShowCredited();
 
