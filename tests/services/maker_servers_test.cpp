@@ -76,6 +76,18 @@ class MakerServersTest : public VisitTest {
     return "";
   }
 
+  // A new launch, in a window of that many pixels to a unit of the canvas, that opens the popup.
+  void OpenInWindow(float pixelsPerUnit) {
+    game.reset();
+    HeadlessOptions options = Options();
+    options.screenSize = kSmallestCanvas * pixelsPerUnit;
+    Enter(RecordAt(1), options);
+    Tap({"moreGameButton"});
+    ASSERT_TRUE(IsCanvasShown(kPopup));
+  }
+
+  static glm::ivec2 SizeOf(const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); }
+
   std::vector<std::string> LinksOfOfferedGames() {
     Tap({"moreGameButton"});
     for (const ReachableButton& button : ReachableButtons()) {
@@ -147,23 +159,17 @@ TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   } launches[] = {{1.0f, true, 1.0f}, {1.5f, true, 1.5f}, {1.0f, false, 1.5f}};
   for (const auto& [pixelsPerUnit, isFetched, cachedAt] : launches) {
     SCOPED_TRACE(pixelsPerUnit);
-    game.reset();
-    HeadlessOptions options = Options();
-    options.screenSize = kSmallestCanvas * pixelsPerUnit;
-    Enter(RecordAt(1), options);
-    Tap({"moreGameButton"});
-    ASSERT_TRUE(IsCanvasShown(kPopup));
+    ASSERT_NO_FATAL_FAILURE(OpenInWindow(pixelsPerUnit));
 
     const auto inPixels = [](glm::ivec2 size, float scale) { return glm::ivec2(Vec2(size) * scale); };
     const MoreGamesUIController& popup = *MoreGamesUIController::Instance;
-    const auto sizeOf = [](const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); };
     for (const MoreGamesUIController::Slot& slot : popup.gameButtons | std::views::take(2)) {
-      EXPECT_EQ(sizeOf(*slot.gameImage), inPixels({156, 156}, pixelsPerUnit));
+      EXPECT_EQ(SizeOf(*slot.gameImage), inPixels({156, 156}, pixelsPerUnit));
     }
-    EXPECT_EQ(sizeOf(*popup.bgImage), inPixels({1100, 660}, pixelsPerUnit));
-    EXPECT_EQ(sizeOf(*popup.startButtonImage.image), inPixels({130, 130}, pixelsPerUnit));
+    EXPECT_EQ(SizeOf(*popup.bgImage), inPixels({1100, 660}, pixelsPerUnit));
+    EXPECT_EQ(SizeOf(*popup.startButtonImage.image), inPixels({130, 130}, pixelsPerUnit));
     EXPECT_EQ(popup.startButton->Owner().Get<Widget>()->size, Vec2(130, 130));
-    EXPECT_EQ(sizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
+    EXPECT_EQ(SizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
     EXPECT_EQ(popup.moreButton->Owner().Get<Widget>()->size, Vec2(64, 64));
 
     const std::vector<std::string> requests = TakeRequests();
@@ -221,16 +227,10 @@ TEST_F(MakerServersTest, ASmallerCopyServesUntilTheLargerIsCached) {
   for (const auto& [pixelsPerUnit, isOnline, drawnAt] : launches) {
     SCOPED_TRACE(testing::Message() << pixelsPerUnit << (isOnline ? " online" : " offline"));
     Serve(kPromotionListPath, PromotionList(isOnline ? host : closedHost, {{"big"}}));
-    game.reset();
-    HeadlessOptions options = Options();
-    options.screenSize = kSmallestCanvas * pixelsPerUnit;
-    Enter(RecordAt(1), options);
-    Tap({"moreGameButton"});
-    ASSERT_TRUE(IsCanvasShown(kPopup));
+    ASSERT_NO_FATAL_FAILURE(OpenInWindow(pixelsPerUnit));
     const MoreGamesUIController& popup = *MoreGamesUIController::Instance;
-    const auto sizeOf = [](const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); };
-    EXPECT_EQ(sizeOf(*popup.gameButtons.front().gameImage), glm::ivec2(Vec2(156, 156) * drawnAt));
-    EXPECT_EQ(sizeOf(*popup.bgImage), glm::ivec2(64, 64));
+    EXPECT_EQ(SizeOf(*popup.gameButtons.front().gameImage), glm::ivec2(Vec2(156, 156) * drawnAt));
+    EXPECT_EQ(SizeOf(*popup.bgImage), glm::ivec2(64, 64));
     const glm::ivec2 madeFor(Vec2(156, 156) * drawnAt);
     EXPECT_EQ(CachedPicture("big"), fmt::format("promotion.big.{}x{}.png", madeFor.x, madeFor.y));
     // One copy of each picture but the close button's, which is always fetched and so not kept for a smaller size.
