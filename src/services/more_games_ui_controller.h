@@ -74,6 +74,7 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
  private:
   using Texture = std::shared_ptr<const Bitmap>;
   enum class Cache { Skip, Use, UseAndLogMiss };
+  enum class Source { Cache, Download, SmallerCopy };
 
   // One picture to fetch, and where it goes: a package's icon, or else the image's own picture.
   struct ImageLoad {
@@ -86,6 +87,8 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
     Cache cache = Cache::Use;
     // The cached copy that serves, if there is one.
     std::string cached;
+    // Else a copy cached for a smaller size, drawn when the download fails, until the picture is cached at its size.
+    std::string smaller;
   };
 
   void RequestMoreGamesJson();
@@ -95,7 +98,8 @@ class MoreGamesUIController : public Component, public Singleton<MoreGamesUICont
   void LoadNextImages();
   void StartLoad(const ImageLoad& load);
   void Download(const ImageLoad& load);
-  void TakeImage(const ImageLoad& load, std::string file, bool isDownload);
+  void TakeSmallerCopy(const ImageLoad& load);
+  void TakeImage(const ImageLoad& load, std::string file, Source source);
   void FinishLoad();
   Texture& TextureOf(const ImageLoad& load);
   bool IsLoading() const { return loadsUnderWay > 0 || !waitingLoads.empty(); }

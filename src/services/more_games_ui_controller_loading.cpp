@@ -42,9 +42,6 @@ std::string CacheName(const std::string& url, glm::ivec2 pixels) {
   return fmt::format("{}{}.{}x{}{}", kCacheMark, Stem(url), pixels.x, pixels.y, kCacheEnding);
 }
 
-// What an earlier version cached a picture of the list as.
-std::string EarlierCacheName(const std::string& url) { return Stem(url) + std::string(kCacheEnding); }
-
 struct CachedCopy {
   std::string stem;
   glm::ivec2 madeFor{0, 0};
@@ -126,9 +123,9 @@ void MoreGamesUIController::TakeList(const HttpResponse& response) {
 
 void MoreGamesUIController::QueueImage(ImageLoad load) { waitingLoads.push_back(std::move(load)); }
 
-// A copy made for the size drawn serves, and so does one made for a larger size. Every other cached picture is
-// deleted, so that the cache never holds more than the pictures of one list, and so is what an earlier version cached
-// of this list's pictures. No other file of the folder is touched.
+// A copy made for the size drawn serves, and so does one made for a larger size. Without one, the largest copy made
+// for a smaller size is kept for when the download fails. Every other cached picture is deleted, so that the cache
+// never holds more than the pictures of one list. No other file of the folder is touched.
 void MoreGamesUIController::ChooseCachedCopies() {
   Files& files = *Outside().files;
   const std::vector<std::string> names = files.Names();
@@ -136,25 +133,30 @@ void MoreGamesUIController::ChooseCachedCopies() {
   for (const std::string& name : names) {
     if (std::optional<CachedCopy> copy = ReadCacheName(name)) copies.emplace(std::move(copy->stem), copy->madeFor);
   }
+  const auto area = [](glm::ivec2 size) { return std::int64_t{size.x} * size.y; };
   std::set<std::string, std::less<>> kept;
-  std::set<std::string, std::less<>> earlier;
   for (ImageLoad& load : waitingLoads) {
     kept.insert(CacheName(load.url, load.pixels));
-    earlier.insert(EarlierCacheName(load.url));
     if (load.cache == Cache::Skip) continue;
     std::optional<glm::ivec2> best;
+    std::optional<glm::ivec2> smaller;
     const auto [first, last] = copies.equal_range(Stem(load.url));
     for (auto copy = first; copy != last; ++copy) {
       const glm::ivec2 madeFor = copy->second;
-      if (glm::any(glm::lessThan(madeFor, load.pixels))) continue;
-      const auto area = [](glm::ivec2 size) { return std::int64_t{size.x} * size.y; };
-      if (!best || area(madeFor) < area(*best)) best = madeFor;
+      if (glm::any(glm::lessThan(madeFor, load.pixels))) {
+        if (!smaller || area(madeFor) > area(*smaller)) smaller = madeFor;
+      } else if (!best || area(madeFor) < area(*best)) {
+        best = madeFor;
+      }
     }
-    if (best) kept.insert(load.cached = CacheName(load.url, *best));
+    if (best) {
+      kept.insert(load.cached = CacheName(load.url, *best));
+    } else if (smaller) {
+      kept.insert(load.smaller = CacheName(load.url, *smaller));
+    }
   }
   for (const std::string& name : names) {
-    if (kept.contains(name)) continue;
-    if (ReadCacheName(name) || earlier.contains(name)) files.Remove(name);
+    if (!kept.contains(name) && ReadCacheName(name)) files.Remove(name);
   }
 }
 
@@ -168,7 +170,7 @@ void MoreGamesUIController::LoadNextImages() {
 void MoreGamesUIController::StartLoad(const ImageLoad& load) {
   if (!load.cached.empty()) {
     if (std::optional<std::string> file = Outside().files->Read(load.cached, kLargestCacheFile)) {
-      return TakeImage(load, std::move(*file), /*isDownload=*/false);
+      return TakeImage(load, std::move(*file), Source::Cache);
     }
   }
   Download(load);
@@ -178,28 +180,51 @@ void MoreGamesUIController::Download(const ImageLoad& load) {
   if (load.cache == Cache::UseAndLogMiss) Log("No Texture File");
   Outside().http->Send({load.url + ".png"}, [popup = Handle(this), load](const HttpResponse& response) {
     if (!popup) return;
-    if (!response.Succeeded()) return popup->FinishLoad();
-    popup->TakeImage(load, response.body, /*isDownload=*/true);
+    if (!response.Succeeded()) return popup->TakeSmallerCopy(load);
+    popup->TakeImage(load, response.body, Source::Download);
   });
 }
 
-// A cached copy that is no picture is deleted and fetched again. A download is cached at the size that it is drawn.
-void MoreGamesUIController::TakeImage(const ImageLoad& load, std::string file, bool isDownload) {
-  const ThumbnailOrder order{.file = std::move(file),
-                             .largest = load.pixels,
-                             .keepAspect = load.keepAspect,
-                             .mostSide = kLargestSide,
-                             .png = isDownload ? ThumbnailOrder::Png::Always : ThumbnailOrder::Png::Never};
-  Engine::Get<Thumbnailer>().Make(order, [popup = Handle(this), load, isDownload](Thumbnail thumbnail) {
+// Drawn small rather than not at all, when the picture cannot be had at its size.
+void MoreGamesUIController::TakeSmallerCopy(const ImageLoad& load) {
+  if (!load.smaller.empty()) {
+    if (std::optional<std::string> file = Outside().files->Read(load.smaller, kLargestCacheFile)) {
+      return TakeImage(load, std::move(*file), Source::SmallerCopy);
+    }
+  }
+  FinishLoad();
+}
+
+// A cached copy that is no picture is deleted and fetched again. A download is cached at the size that it is drawn,
+// and then the smaller copy goes.
+void MoreGamesUIController::TakeImage(const ImageLoad& load, std::string file, Source source) {
+  const ThumbnailOrder order{
+      .file = std::move(file),
+      .largest = load.pixels,
+      .keepAspect = load.keepAspect,
+      .mostSide = kLargestSide,
+      .png = source == Source::Download ? ThumbnailOrder::Png::Always : ThumbnailOrder::Png::Never};
+  Engine::Get<Thumbnailer>().Make(order, [popup = Handle(this), load, source](Thumbnail thumbnail) {
     if (!popup) return;
-    if (!thumbnail.picture && !isDownload) {
-      Outside().files->Remove(load.cached);
-      return popup->Download(load);
+    if (!thumbnail.picture) {
+      switch (source) {
+        case Source::Cache:
+          Outside().files->Remove(load.cached);
+          return popup->Download(load);
+        case Source::Download:
+          return popup->TakeSmallerCopy(load);
+        case Source::SmallerCopy:
+          Outside().files->Remove(load.smaller);
+          return popup->FinishLoad();
+      }
     }
     popup->TextureOf(load) = std::move(thumbnail.picture);
-    // A copy that cannot be kept is fetched again next time.
-    if (!thumbnail.png.empty())
-      std::ignore = Outside().files->WriteCopy(CacheName(load.url, load.pixels), thumbnail.png);
+    // A copy that cannot be kept is fetched again next time, and the smaller one serves until then.
+    if (!thumbnail.png.empty() &&
+        Outside().files->WriteCopy(CacheName(load.url, load.pixels), thumbnail.png) == WriteError::None &&
+        !load.smaller.empty()) {
+      Outside().files->Remove(load.smaller);
+    }
     popup->FinishLoad();
   });
 }

@@ -76,6 +76,18 @@ class MakerServersTest : public VisitTest {
     return "";
   }
 
+  // A new launch, in a window of that many pixels to a unit of the canvas, that opens the popup.
+  void OpenInWindow(float pixelsPerUnit) {
+    game.reset();
+    HeadlessOptions options = Options();
+    options.screenSize = kSmallestCanvas * pixelsPerUnit;
+    Enter(RecordAt(1), options);
+    Tap({"moreGameButton"});
+    ASSERT_TRUE(IsCanvasShown(kPopup));
+  }
+
+  static glm::ivec2 SizeOf(const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); }
+
   std::vector<std::string> LinksOfOfferedGames() {
     Tap({"moreGameButton"});
     for (const ReachableButton& button : ReachableButtons()) {
@@ -126,18 +138,17 @@ TEST_F(MakerServersTest, PromotesTheAllowedGamesAndCachesTheirPictures) {
 // A picture far larger than the popup draws it costs only what is drawn, in memory and in the cache. A larger window
 // or a higher density fetches it again rather than blowing a small copy up, a smaller one makes do with the larger
 // copy, and a button keeps its size and shape. The cache holds one copy of each picture of the latest list, and
-// nothing that an earlier version or an earlier list left.
+// nothing that an earlier list left, and it never takes a file of the player's for its own, even one named like a
+// picture of the list.
 TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   const std::string large = PlainPng(0x336699, 2048);
   for (const char* path : {"/big.png", "/BG_IMG_URL_ROW.png", "/START_IMG_URL.png", "/old.png"}) Serve(path, large);
-  Serve(kPromotionListPath, PromotionList(host, {{"big"}, {"old"}}));
-  // What an earlier version cached of this list, and what an earlier list left.
-  for (const char* name : {"big.png", "promotion.gone.156x156.png"}) {
-    std::ofstream(folder.Path() + "/" + name, std::ios::binary) << large;
-  }
-  // The player's own files, which the cache must never take for its own.
-  const std::vector<std::string> players = {"holiday.png", "holiday.1920x1080.png", "gone.156x156.png",
-                                            "preferences.json.damaged-1", "notes.txt"};
+  Serve(kPromotionListPath, PromotionList(host, {{"big"}, {"old"}, {"holiday"}}));
+  std::ofstream(folder.Path() + "/promotion.gone.156x156.png", std::ios::binary) << large;
+  // The player's own files, which the cache must never take for its own, with its mark or without.
+  const std::vector<std::string> players = {
+      "holiday.png",         "holiday.1920x1080.png", "gone.156x156.png",           "big.png",  "promotion.holiday.png",
+      "promotion.notes.txt", "promotion.a.bxc.png",   "preferences.json.damaged-1", "notes.txt"};
   for (const std::string& name : players) std::ofstream(folder.Path() + "/" + name) << "mine";
   std::filesystem::create_directory(folder.Path() + "/promotion.pics.156x156.png");
   std::filesystem::create_symlink(folder.Path() + "/notes.txt", folder.Path() + "/promotion.link.156x156.png");
@@ -148,23 +159,17 @@ TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
   } launches[] = {{1.0f, true, 1.0f}, {1.5f, true, 1.5f}, {1.0f, false, 1.5f}};
   for (const auto& [pixelsPerUnit, isFetched, cachedAt] : launches) {
     SCOPED_TRACE(pixelsPerUnit);
-    game.reset();
-    HeadlessOptions options = Options();
-    options.screenSize = kSmallestCanvas * pixelsPerUnit;
-    Enter(RecordAt(1), options);
-    Tap({"moreGameButton"});
-    ASSERT_TRUE(IsCanvasShown(kPopup));
+    ASSERT_NO_FATAL_FAILURE(OpenInWindow(pixelsPerUnit));
 
     const auto inPixels = [](glm::ivec2 size, float scale) { return glm::ivec2(Vec2(size) * scale); };
     const MoreGamesUIController& popup = *MoreGamesUIController::Instance;
-    const auto sizeOf = [](const RawImage& image) { return image.texture ? image.texture->Size() : glm::ivec2(0); };
     for (const MoreGamesUIController::Slot& slot : popup.gameButtons | std::views::take(2)) {
-      EXPECT_EQ(sizeOf(*slot.gameImage), inPixels({156, 156}, pixelsPerUnit));
+      EXPECT_EQ(SizeOf(*slot.gameImage), inPixels({156, 156}, pixelsPerUnit));
     }
-    EXPECT_EQ(sizeOf(*popup.bgImage), inPixels({1100, 660}, pixelsPerUnit));
-    EXPECT_EQ(sizeOf(*popup.startButtonImage.image), inPixels({130, 130}, pixelsPerUnit));
+    EXPECT_EQ(SizeOf(*popup.bgImage), inPixels({1100, 660}, pixelsPerUnit));
+    EXPECT_EQ(SizeOf(*popup.startButtonImage.image), inPixels({130, 130}, pixelsPerUnit));
     EXPECT_EQ(popup.startButton->Owner().Get<Widget>()->size, Vec2(130, 130));
-    EXPECT_EQ(sizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
+    EXPECT_EQ(SizeOf(*popup.moreButtonImage.image), glm::ivec2(64, 64));
     EXPECT_EQ(popup.moreButton->Owner().Get<Widget>()->size, Vec2(64, 64));
 
     const std::vector<std::string> requests = TakeRequests();
@@ -186,23 +191,51 @@ TEST_F(MakerServersTest, PicturesAreKeptAndCachedAtTheSizeThatTheyAreDrawn) {
       ASSERT_TRUE(file) << stem;
       EXPECT_EQ(SdlImageCodec().Decode(*file)->Size(), inPixels(picture, cachedAt)) << stem;
     }
-    // Two games and the popup's six pictures, beside the folder and the link that only look like them.
-    EXPECT_EQ(CachedPictures().size(), 10u);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/big.png"));
+    // Three games and the popup's six pictures, beside the player's files, the folder and the link that only look
+    // like them.
+    EXPECT_EQ(CachedPictures().size(), 9u + 4);
   }
 
   // A list that no longer names a game takes its picture out of the cache.
-  Serve(kPromotionListPath, PromotionList(host, {{"big"}}));
+  Serve(kPromotionListPath, PromotionList(host, {{"big"}, {"holiday"}}));
   game->Restart();
   player->WaitFor(kPopup);
   EXPECT_EQ(CachedPicture("old"), "");
-  EXPECT_EQ(CachedPictures().size(), 9u);
+  EXPECT_EQ(CachedPictures().size(), 8u + 4);
   EXPECT_TRUE(game->GetFiles().Exists("preferences.json"));
   for (const std::string& name : players) {
     EXPECT_EQ(game->GetFiles().Read(name), "mine") << name;
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/promotion.pics.156x156.png"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/promotion.link.156x156.png"));
+}
+
+// A launch in a larger window that cannot fetch the pictures draws the copies cached for a smaller one, and keeps them
+// until the pictures are cached at the larger size.
+TEST_F(MakerServersTest, ASmallerCopyServesUntilTheLargerIsCached) {
+  std::string closedHost;
+  {
+    LoopbackServer gone;
+    closedHost = gone.Start();
+  }
+  Serve("/big.png", PlainPng(0x336699, 2048));
+  const struct {
+    float pixelsPerUnit;
+    bool isOnline;
+    float drawnAt;
+  } launches[] = {{1.0f, true, 1.0f}, {1.5f, false, 1.0f}, {1.5f, false, 1.0f}, {1.5f, true, 1.5f}};
+  for (const auto& [pixelsPerUnit, isOnline, drawnAt] : launches) {
+    SCOPED_TRACE(testing::Message() << pixelsPerUnit << (isOnline ? " online" : " offline"));
+    Serve(kPromotionListPath, PromotionList(isOnline ? host : closedHost, {{"big"}}));
+    ASSERT_NO_FATAL_FAILURE(OpenInWindow(pixelsPerUnit));
+    const MoreGamesUIController& popup = *MoreGamesUIController::Instance;
+    EXPECT_EQ(SizeOf(*popup.gameButtons.front().gameImage), glm::ivec2(Vec2(156, 156) * drawnAt));
+    EXPECT_EQ(SizeOf(*popup.bgImage), glm::ivec2(64, 64));
+    const glm::ivec2 madeFor(Vec2(156, 156) * drawnAt);
+    EXPECT_EQ(CachedPicture("big"), fmt::format("promotion.big.{}x{}.png", madeFor.x, madeFor.y));
+    // One copy of each picture but the close button's, which is always fetched and so not kept for a smaller size.
+    EXPECT_EQ(CachedPictures().size(), isOnline ? 7u : 6u);
+  }
 }
 
 TEST_F(MakerServersTest, HostileEntriesReachNeitherFilesNorLinks) {
