@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 #include <string_view>
-#include <tuple>
 
 #include "platform/core/log.h"
 #include "platform/core/platform.h"

@@ -9,9 +9,11 @@
 #include "battle/bosses/laser_boss_controller.h"
 #include "battle/bosses/snake_boss_controller.h"
 #include "data/constants.h"
+#include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/particle_system.h"
+#include "scenes/sounds/sounds.h"
 #include "services/mobile_social_platform_manager.h"
 #include "support/boss_fights.h"
 #include "support/run_moments.h"
@@ -26,8 +28,8 @@ int CountTier(int tier) { return static_cast<int>(std::ranges::count(Enemies(), 
 // The real game in the frame in which a boss appears.
 template <class Boss = BossBase>
 struct Fight {
-  explicit Fight(EnemyManager::BossType type, uint64_t seed = 1)
-      : game(Saved(RecordAt(StageOf(type)), {.seed = seed})), player(game, seed), boss(Meet(type)) {}
+  explicit Fight(EnemyManager::BossType type, uint64_t seed = 1, AudioOutput* audio = nullptr)
+      : game(Saved(RecordAt(StageOf(type)), {.seed = seed, .audio = audio})), player(game, seed), boss(Meet(type)) {}
 
   Boss& Meet(EnemyManager::BossType type) { return static_cast<Boss&>(MeetBoss(player, type)); }
 
@@ -187,6 +189,107 @@ TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryBoss, testing::ValuesIn(kStageBosses),
                          [](const auto& info) { return info.param.name; });
+
+// When each sound was heard, in seconds of game time.
+struct Ears : AudioOutput {
+  void Play(VoiceId, const AudioClip& clip, float gain, bool) override {
+    if (gain > 0) heard.emplace_back(clip, Time::Elapsed());
+  }
+  void Stop(VoiceId) override {}
+  void SetGain(VoiceId, float) override {}
+  void SetPaused(bool) override {}
+
+  std::vector<std::pair<AudioClip, double>> heard;
+};
+
+// What the clock of an attack counts from, after the first.
+enum class CountedFrom {
+  TheLastAttack,
+  // The end of a charge, heard as the pair of cubes that it sheds.
+  TheCrash,
+  // The moment at which the last of its children is killed, as soon as they can be hurt.
+  TheLastChild,
+};
+
+// The bosses that attack by the clock, in seconds from the moment they appear, worked out from their rules.
+struct Timeline {
+  EnemyManager::BossType type;
+  // Heard as an attack begins; an attack's later sounds follow within a second.
+  AudioClip heard;
+  double first;
+  double interval;
+  CountedFrom from = CountedFrom::TheLastAttack;
+};
+
+const Timeline kTimelines[] = {
+    // It stands 2.5 s, roams 2 s, aims 1.5 s and charges: 2.5 + 2 + 1.5 = 6. After a crash it stands 1.8 s, roams
+    // 4 s and aims 1.5 s: 1.8 + 4 + 1.5 = 7.3. Its clock runs only while it roams.
+    {Dash, sound::kBossDash, 6, 7.3, CountedFrom::TheCrash},
+    // The first volley 4.5 s in; four shots 0.5 s apart, and the volley ends 0.5 s after the last: 4 x 0.5 = 2 s in
+    // which the clock stands, then 3 s: 2 + 3 = 5 from one volley's first shot to the next.
+    {CubeShooter, sound::kBossShot, 4.5, 5},
+    // A cooling time of 6 s, set on its scene: the first sweep warns after 6 / 2 = 3 s, and each begins 6 + 1.5 of
+    // warning + 4 of burning = 11.5 s after the last began; its 1.5 s of fading fall within the next cooling.
+    {Laser, sound::kBossLaserHum, 3, 11.5},
+    // The first drop 4.5 s in, then one every 8 s, counted from each drop's first meteor (two or three, 0.7 s apart).
+    {DropTheCube, sound::kMeteorFall, 4.5, 8},
+    // Children 8 s after it appears, and 8 s after the last of them is gone; the clock stands while any lives.
+    {Absorb, sound::kEnemySummon, 8, 8, CountedFrom::TheLastChild},
+};
+
+TEST(BossTimeline, EachBossThatAttacksByTheClockBeginsItsAttacksWhenItsRulesSay) {
+  // Frames, on either side.
+  constexpr double kFrames = 0.05;
+  constexpr double kWithinAnAttack = 1;
+  for (const Timeline& timeline : kTimelines) {
+    SCOPED_TRACE(std::ranges::find(kStageBosses, timeline.type, &StageBoss::type)->name);
+    Ears ears;
+    Fight fight(timeline.type, 1, &ears);
+    fight.HideTank();
+    if (const auto* laser = dynamic_cast<const LaserBossController*>(&fight.boss)) {
+      ASSERT_EQ(laser->attackCoolTime, 6) << "the row's working";
+    }
+    const double summoned = Time::Elapsed();
+    // When attacks begin, and the moments from which the later ones are counted.
+    std::vector<double> starts;
+    std::vector<double> counted;
+    double lastHeard = -kWithinAnAttack;
+    size_t listened = ears.heard.size();
+    auto* absorb = dynamic_cast<AbsorbBossController*>(&fight.boss);
+    const auto childrenLeft = [&] {
+      return std::ranges::count_if(absorb->children, [](const auto* child) { return child->Owner().IsActive(); });
+    };
+    ASSERT_TRUE(fight.game.RunUntil(
+        [&] {
+          for (; listened < ears.heard.size(); ++listened) {
+            const auto& [clip, at] = ears.heard[listened];
+            if (clip == timeline.heard && at - std::exchange(lastHeard, at) > kWithinAnAttack) {
+              starts.push_back(at - summoned);
+            }
+            if (timeline.from == CountedFrom::TheCrash && clip == sound::kEnemySplit) counted.push_back(at - summoned);
+          }
+          if (timeline.from == CountedFrom::TheLastChild && childrenLeft() > 0) {
+            for (AbsorbChildBossController* child : absorb->children) {
+              if (child->CanBeHurt()) child->AddHp(-child->MaxHp(), false, kForward);
+            }
+            if (childrenLeft() == 0) counted.push_back(Time::Elapsed() - summoned);
+          }
+          return starts.size() == 3;
+        },
+        40));
+    EXPECT_NEAR(starts[0], timeline.first, kFrames);
+    for (size_t k = 1; k < starts.size(); ++k) {
+      double from = starts[k - 1];
+      if (timeline.from != CountedFrom::TheLastAttack) {
+        const auto last =
+            std::ranges::find_if(counted.rbegin(), counted.rend(), [&](double at) { return at < starts[k]; });
+        ASSERT_NE(last, counted.rend()) << "attack " << k;
+        from = *last;
+      }
+      EXPECT_NEAR(starts[k] - from, timeline.interval, kFrames) << "attack " << k;
+    }
+  }
+}
 
 TEST(ChaserBoss, ShedsOnePairOfCubesForEachHitAndIsGuardedJustAfter) {
   Fight fight(Chaser);

@@ -20,75 +20,130 @@
 namespace brakkon {
 namespace {
 
-// Counts how often the interface's click is heard.
-struct ClickCounter : AudioOutput {
-  void Play(VoiceId, const AudioClip& clip, float gain, bool) override { clicks += clip == sound::kButton && gain > 0; }
+enum class Sound { Click, Popup };
+// Whether it came before or after the tap changed what the player can reach, as when a screen opens or closes. A tap
+// that changes nothing of that kind is heard before.
+enum class Moment { Before, After };
+
+struct Heard {
+  Sound sound;
+  Moment moment;
+
+  bool operator==(const Heard&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Heard& heard) {
+    return out << (heard.sound == Sound::Click ? "click" : "popup")
+               << (heard.moment == Moment::Before ? " before" : " after");
+  }
+};
+
+using Sounds = std::vector<Heard>;
+
+const Sounds kClickBefore = {{Sound::Click, Moment::Before}};
+
+// Hears the interface's click and popup sounds at each tap.
+struct TapEars : AudioOutput {
+  void Play(VoiceId, const AudioClip& clip, float gain, bool) override {
+    if (gain <= 0 || (clip != sound::kButton && clip != sound::kPopup)) return;
+    const Moment moment = Reach() == reach ? Moment::Before : Moment::After;
+    // A screen that opens is heard with a popup of its own as it shows: that sound is the screen's, not the button's.
+    if (clip == sound::kPopup && moment == Moment::After) return;
+    heard.push_back({clip == sound::kButton ? Sound::Click : Sound::Popup, moment});
+  }
   void Stop(VoiceId) override {}
   void SetGain(VoiceId, float) override {}
   void SetPaused(bool) override {}
 
-  int clicks = 0;
+  // What the player sees and can press.
+  static std::vector<std::string> Reach() {
+    std::vector<std::string> names;
+    for (const Canvas* canvas : Canvas::All()) {
+      if (IsCanvasShown(canvas->Owner().name)) names.push_back(canvas->Owner().name);
+    }
+    for (const ReachableButton& button : ReachableButtons()) names.push_back(button.canvas + "/" + button.name);
+    return names;
+  }
+  // Just before a tap.
+  void Listen() {
+    reach = Reach();
+    heard.clear();
+  }
+
+  std::vector<std::string> reach;
+  Sounds heard;
 };
 
 // What the player has to spend. An empty purse holds no gems, gold or gears, and no chest is there to take.
 enum class Purse { Full, Empty };
 
-enum class Silence { Always, WhenShort };
-
-// The buttons that make no click of their own, by canvas and name; "receiveButton*" stands for "receiveButton0" and
-// its numbered siblings. Every other button that a player can reach clicks once at each tap.
-const std::map<std::string, Silence> kSilentButtons = {
-    // The shop that they open sounds as a popup.
-    {"GoldAndGemUIController/goldShopButton", Silence::Always},
-    {"GoldAndGemUIController/gemShopButton", Silence::Always},
-    {"MainUIController/moreGameButton", Silence::Always},
-    {"GoldShopUIController/goldPurchaseButton*", Silence::Always},
-    {"GoldShopUIController/goldPurchaseInfoButton*", Silence::Always},
-    // It opens the no-gems dialog for a player who is short.
-    {"ShopUIController/noGemButton", Silence::Always},
-    // Tabs, languages, pages and a store's page, and what opens a quiet panel.
-    {"AdGiftUIController/adTabButton", Silence::Always},
-    {"AdGiftUIController/stageTabButton", Silence::Always},
-    {"AdGiftUIController/modeTabButton", Silence::Always},
-    {"SettingUIController/howToPlayButton", Silence::Always},
-    {"SettingUIController/languageButton", Silence::Always},
-    {"SettingUIController/helpButton", Silence::Always},
-    {"LanguageSelectUIController/languageButton*", Silence::Always},
-    {"TutorialUIController/nextButton", Silence::Always},
-    {"TutorialUIController/finishButton", Silence::Always},
-    {"TutorialUIController/closeButton", Silence::Always},
-    {"MoreGamesUIController/gameButton*", Silence::Always},
-    // It switches the effects off before its click.
-    {"SettingUIController/sfxButton", Silence::Always},
-    // Leaving a run, or letting it go on.
-    {"PauseUIController/resumeButton", Silence::Always},
-    {"PauseUIController/exitButton", Silence::Always},
-    {"EmergencyRepairUIController/exitButton", Silence::Always},
-    {"SpecialModeResultUIController/okButton", Silence::Always},
-    {"SpecialModeResultUIController/failedOkButton", Silence::Always},
-    // The challenge lobby clicks only where it pays.
-    {"SpecialModeUIController/easyModeButton", Silence::Always},
-    {"SpecialModeUIController/normalModeButton", Silence::Always},
-    {"SpecialModeUIController/hardModeButton", Silence::Always},
-    {"SpecialModeUIController/challengeModeInfoButton", Silence::Always},
-    {"SpecialModeUIController/closeButton", Silence::Always},
-    {"SpecialModeUIController/playButton", Silence::Always},
-    // A price in gems clicks only when it can be paid, and a chest only when it can be taken.
-    {"SubTankUIController/secondTankLockedTabButton", Silence::WhenShort},
-    {"GoldBonusUIController/buyButton", Silence::WhenShort},
-    {"TimeTicketUIController/purchaseButton", Silence::WhenShort},
-    {"SpecialModeUIController/gemPlayButton", Silence::WhenShort},
-    {"EmergencyRepairUIController/gemRepairButton", Silence::WhenShort},
-    {"AdGiftUIController/receiveButton*", Silence::WhenShort},
+// How a button sounds at a tap with either purse.
+struct TapSounds {
+  Sounds full;
+  Sounds empty = full;
 };
 
-bool IsSilent(const std::string& button, Purse purse) {
+const TapSounds kQuiet = {{}};
+// A price in gems clicks only when it can be paid, and a chest only when it can be taken.
+const TapSounds kClickWhenItCanPay = {kClickBefore, {}};
+
+// The buttons that do other than click before they act, by canvas and name; "receiveButton*" stands for
+// "receiveButton0" and its numbered siblings. Every other button that a player can reach clicks once at each tap,
+// before it acts.
+const std::map<std::string, TapSounds> kOtherSounds = {
+    // The shop that they open sounds as a popup.
+    {"GoldAndGemUIController/goldShopButton", kQuiet},
+    {"GoldAndGemUIController/gemShopButton", kQuiet},
+    {"GoldShopUIController/goldPurchaseButton*", kQuiet},
+    {"GoldShopUIController/goldPurchaseInfoButton*", kQuiet},
+    // Its own popup sound, then the promotion's, which sounds before it shows.
+    {"MainUIController/moreGameButton", {{{Sound::Popup, Moment::Before}, {Sound::Popup, Moment::Before}}}},
+    // The consent sounds as a popup before it shows, whether it shows or not.
+    {"SettingUIController/gdprButton", {{{Sound::Click, Moment::Before}, {Sound::Popup, Moment::Before}}}},
+    // Its dialog opens with a sound of its own, and the click follows.
+    {"SpecialModeUIController/refreshAdButton", {{{Sound::Click, Moment::After}}}},
+    // It opens the no-gems dialog for a player who is short.
+    {"ShopUIController/noGemButton", kQuiet},
+    // Tabs, languages, pages and a store's page, and what opens a quiet panel.
+    {"AdGiftUIController/adTabButton", kQuiet},
+    {"AdGiftUIController/stageTabButton", kQuiet},
+    {"AdGiftUIController/modeTabButton", kQuiet},
+    {"SettingUIController/howToPlayButton", kQuiet},
+    {"SettingUIController/languageButton", kQuiet},
+    {"SettingUIController/helpButton", kQuiet},
+    {"LanguageSelectUIController/languageButton*", kQuiet},
+    {"TutorialUIController/nextButton", kQuiet},
+    {"TutorialUIController/finishButton", kQuiet},
+    {"TutorialUIController/closeButton", kQuiet},
+    {"MoreGamesUIController/gameButton*", kQuiet},
+    // It switches the effects off before its click.
+    {"SettingUIController/sfxButton", kQuiet},
+    // Leaving a run, or letting it go on.
+    {"PauseUIController/resumeButton", kQuiet},
+    {"PauseUIController/exitButton", kQuiet},
+    {"EmergencyRepairUIController/exitButton", kQuiet},
+    {"SpecialModeResultUIController/okButton", kQuiet},
+    {"SpecialModeResultUIController/failedOkButton", kQuiet},
+    // The challenge lobby clicks only where it pays.
+    {"SpecialModeUIController/easyModeButton", kQuiet},
+    {"SpecialModeUIController/normalModeButton", kQuiet},
+    {"SpecialModeUIController/hardModeButton", kQuiet},
+    {"SpecialModeUIController/challengeModeInfoButton", kQuiet},
+    {"SpecialModeUIController/closeButton", kQuiet},
+    {"SpecialModeUIController/playButton", kQuiet},
+    {"SubTankUIController/secondTankLockedTabButton", kClickWhenItCanPay},
+    {"GoldBonusUIController/buyButton", kClickWhenItCanPay},
+    {"TimeTicketUIController/purchaseButton", kClickWhenItCanPay},
+    {"SpecialModeUIController/gemPlayButton", kClickWhenItCanPay},
+    {"EmergencyRepairUIController/gemRepairButton", kClickWhenItCanPay},
+    {"AdGiftUIController/receiveButton*", kClickWhenItCanPay},
+};
+
+Sounds ExpectedSounds(const std::string& button, Purse purse) {
   const std::string family = button.substr(0, button.find_last_not_of("0123456789") + 1) + "*";
   for (const std::string& name : {button, family}) {
-    if (const auto silent = kSilentButtons.find(name); silent != kSilentButtons.end())
-      return silent->second == Silence::Always || purse == Purse::Empty;
+    if (const auto sounds = kOtherSounds.find(name); sounds != kOtherSounds.end())
+      return purse == Purse::Full ? sounds->second.full : sounds->second.empty;
   }
-  return false;
+  return kClickBefore;
 }
 
 class ClickTest : public VisitTest {
@@ -102,7 +157,7 @@ class ClickTest : public VisitTest {
     bool startsAtLaunch = false;
   };
 
-  // The game plays into the counter until it ends.
+  // The game plays into the ears until it ends.
   ~ClickTest() override { game.reset(); }
 
   static UserData RecordWith(Purse purse) {
@@ -126,7 +181,7 @@ class ClickTest : public VisitTest {
 
   void Reach(const Place& place, Purse purse) {
     HeadlessOptions options = place.options;
-    options.audio = &counter;
+    options.audio = &ears;
     UserData record = RecordWith(purse);
     if (place.editRecord) place.editRecord(record);
     if (place.startsAtLaunch) {
@@ -152,11 +207,24 @@ class ClickTest : public VisitTest {
       }
       for (const std::string& button : buttons) {
         Reach(place, purse);
-        const int before = counter.clicks;
-        player->Tap(button);
-        EXPECT_EQ(counter.clicks - before, IsSilent(button, purse) ? 0 : 1) << button;
+        TapListening(button);
+        EXPECT_EQ(ears.heard, ExpectedSounds(button, purse)) << button;
       }
     }
+  }
+
+  // Taps the button once it has come to rest, and listens from the frame before.
+  void TapListening(const std::string& button) {
+    std::optional<ReachableButton> last;
+    ASSERT_TRUE(game->RunUntil(
+        [&] {
+          const std::optional<ReachableButton> before = std::exchange(last, FindButton(button));
+          return before && last && Length(before->center - last->center) < 1;
+        },
+        10))
+        << button;
+    ears.Listen();
+    game->Tap(last->center);
   }
 
   std::function<void()> After(std::vector<std::string> buttons) {
@@ -310,19 +378,21 @@ class ClickTest : public VisitTest {
     };
   }
 
-  ClickCounter counter;
+  TapEars ears;
 };
 
 // With a full purse and with an empty one.
 class EveryButton : public ClickTest, public testing::WithParamInterface<Purse> {};
 
-TEST_P(EveryButton, OfTheLobbysScreensClicksOnceUnlessItIsMeantToBeSilent) { ExpectClicks(LobbyPlaces(), GetParam()); }
+TEST_P(EveryButton, OfTheLobbysScreensClicksOnceBeforeItActsOrSoundsAsListed) {
+  ExpectClicks(LobbyPlaces(), GetParam());
+}
 
-TEST_P(EveryButton, OfTheSettingsAndServicesClicksOnceUnlessItIsMeantToBeSilent) {
+TEST_P(EveryButton, OfTheSettingsAndServicesClicksOnceBeforeItActsOrSoundsAsListed) {
   ExpectClicks(ServicePlaces(), GetParam());
 }
 
-TEST_P(EveryButton, OfARunsScreensClicksOnceUnlessItIsMeantToBeSilent) { ExpectClicks(RunPlaces(), GetParam()); }
+TEST_P(EveryButton, OfARunsScreensClicksOnceBeforeItActsOrSoundsAsListed) { ExpectClicks(RunPlaces(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Purses, EveryButton, testing::Values(Purse::Full, Purse::Empty),
                          [](const testing::TestParamInfo<Purse>& info) {
@@ -330,12 +400,11 @@ INSTANTIATE_TEST_SUITE_P(Purses, EveryButton, testing::Values(Purse::Full, Purse
                          });
 
 TEST_F(ClickTest, TheSwitchOfTheEffectsIsHeardOnlyAsItTurnsThemOn) {
-  Enter(RecordWith(Purse::Full), {.preferences = {{"IsSfxMute", 1}}, .audio = &counter});
+  Enter(RecordWith(Purse::Full), {.preferences = {{"IsSfxMute", 1}}, .audio = &ears});
   Tap({"settingButton"});
-  for (const int heard : {1, 0, 1}) {
-    const int before = counter.clicks;
-    player->Tap("sfxButton");
-    EXPECT_EQ(counter.clicks - before, heard);
+  for (const bool isHeard : {true, false, true}) {
+    TapListening("sfxButton");
+    EXPECT_EQ(ears.heard, isHeard ? kClickBefore : Sounds{});
   }
 }
 

@@ -10,12 +10,14 @@
 #include "screens/lobby/main_ui_controller.h"
 #include "screens/wallet.h"
 #include "support/memory_files.h"
+#include "support/promotion.h"
 #include "visit_test.h"
 
 namespace brakkon {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using LobbyTest = VisitTest;
 
 constexpr char kOffline[] = "OfflineGoldUIController";
@@ -325,6 +327,59 @@ TEST_F(LobbyTest, TheNoticesOfALaunchOpenOneAtATimeAndAnAbsenceIsMeasuredWhenItI
   Tap({"OfflineGoldUIController/okButton"});
   player->WaitFor(Player::kDialog);
   EXPECT_TRUE(Shows("Popup_SaveFailed_full"));
+}
+
+// A launch in which every notice has something to tell: terms for a phone in Korean, consent in the EU, a record that
+// cannot be read and a promotion to offer.
+TEST_F(LobbyTest, TheNoticesOfALaunchOpenInTheirOrderEachOverTheBareLobbyAndTheFirstLaunchOffersNoPromotion) {
+  static constexpr char kHost[] = "https://maker.test";
+  struct Notice {
+    std::string name;
+    std::function<bool()> isShown;
+    std::vector<std::string> close;
+  };
+  const std::vector<Notice> notices = {
+      {"terms", [] { return Player::IsOn("TermUIController"); }, {"policyAgreeButton", "termAgreeButton", "okButton"}},
+      {"consent", [] { return Player::IsOn("GDPR_UIController"); }, {"agreeButton"}},
+      {"damaged save", [] { return Shows("Popup_UnreadableSave_text"); }, {"okButton"}},
+      {"promotion", [] { return Player::IsOn("MoreGamesUIController"); }, {"MoreGamesUIController/closeButton"}},
+      {"offline earnings", [] { return Player::IsOn(kOffline); }, {"OfflineGoldUIController/okButton"}},
+  };
+  // Closes each notice as it opens, and says which opened, in order.
+  const auto opened = [&] {
+    std::vector<std::string> names;
+    const auto shown = [&] {
+      return std::ranges::count_if(notices, [](const Notice& notice) { return notice.isShown(); });
+    };
+    while (game->RunUntil([&] { return shown() > 0; }, 5)) {
+      game->Run(0.5);
+      const auto notice = std::ranges::find_if(notices, [](const Notice& each) { return each.isShown(); });
+      EXPECT_EQ(shown(), 1) << notice->name << " opens alone";
+      EXPECT_TRUE(IsCanvasShown(Player::kLobby));
+      names.push_back(notice->name);
+      Tap(notice->close);
+      EXPECT_TRUE(game->RunUntil([&] { return !notice->isShown(); }, 1)) << notice->name;
+    }
+    return names;
+  };
+  const auto damage = [this] {
+    game->GetPreferences().SetString("GameData", "garbage");
+    game->GetPreferences().SetInt("IsPolicyAgree", 0);
+    game->GetPreferences().SetInt("IsAgreeGDPR", 0);
+  };
+
+  HeadlessOptions options{.boot = true, .scripts = {.locale = "ko_KR", .country = "FR"}};
+  options.editSettings = [](Settings& settings) { settings.crossPromotionHost = kHost; };
+  options.scripts.web[kHost + std::string(kPromotionListPath)] = {.status = 200, .body = PromotionList(kHost, {{"a"}})};
+  options.scripts.web[kHost + std::string("/a.png")] = {.status = 200, .body = PlainPng(0x2fd6a3)};
+  options.preferences["GameData"] = "garbage";
+  Launch(options);
+  EXPECT_THAT(opened(), ElementsAre("terms", "consent", "damaged save"));
+  EXPECT_FALSE(UserData::GetIsFistLaunch());
+
+  damage();
+  game->Restart(HeadlessGame::Ending::Quit, 3600);
+  EXPECT_THAT(opened(), ElementsAre("terms", "consent", "damaged save", "promotion", "offline earnings"));
 }
 
 TEST_F(LobbyTest, FailedSavesAreToldOnceForEachRunOfThemAndNeverDuringARun) {
