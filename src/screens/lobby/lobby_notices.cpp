@@ -10,8 +10,8 @@ void LobbyNotices::Announce(Kind kind, Action open) {
 
 void LobbyNotices::Announce(Kind kind, Delay delay, Finder finder) {
   const auto after = std::ranges::upper_bound(notices, kind, {}, &Notice::kind);
-  notices.insert(after,
-                 {.id = ++lastId, .kind = kind, .delay = delay, .firstFrame = Time::Frame(), .finder = std::move(finder)});
+  notices.insert(
+      after, {.id = ++lastId, .kind = kind, .delay = delay, .firstFrame = Time::Frame(), .finder = std::move(finder)});
 }
 
 bool LobbyNotices::IsAnnounced(Kind kind) const {
@@ -36,7 +36,9 @@ void LobbyNotices::FindDue() {
     }
   }
   // A finding may announce more, so the search begins again after each.
-  const auto isDue = [](const Notice& notice) { return !notice.knowsWhatItOpens && notice.delay.seconds <= Time::kTolerance; };
+  const auto isDue = [](const Notice& notice) {
+    return !notice.knowsWhatItOpens && notice.delay.seconds <= Time::kTolerance;
+  };
   for (auto due = std::ranges::find_if(notices, isDue); due != notices.end();
        due = std::ranges::find_if(notices, isDue)) {
     const uint64_t id = due->id;
