@@ -11,34 +11,34 @@ namespace brakkon {
 // hold.
 
 // A step every that many levels or stages: the formulas divide by it.
-inline constexpr Range kEvery = {1, std::numeric_limits<int>::max()};
+inline constexpr LeafBounds kEvery = {1, std::numeric_limits<int>::max()};
 // Hit points, damage, gold and prices, at the first level or stage or added by each one.
-inline constexpr Range kAmount = {0, 1e9};
+inline constexpr LeafBounds kAmount = {0, 1e9};
 // "_mgn" factors and the like.
-inline constexpr Range kFactor = {0, 1e4};
+inline constexpr LeafBounds kFactor = {0, 1e4};
 // A percentage of a whole: what a stage carries of the one before, a chance, a share of speed kept or of time taken
 // off. A wave's rise in hit points is held to it too, so that ten waves grow a cube at most a thousandfold.
-inline constexpr Range kShare = {0, 100};
+inline constexpr LeafBounds kShare = {0, 100};
 // A percentage that adds to something or scales it, up to a hundredfold.
-inline constexpr Range kRise = {0, 1e4};
+inline constexpr LeafBounds kRise = {0, 1e4};
 // What an extra barrel or a fragment adds to the bullet's own 100 %: it may take all of it away.
-inline constexpr Range kBarrelBonus = {-100, 1e4};
+inline constexpr LeafBounds kBarrelBonus = {-100, 1e4};
 // Units a second; the arena is 30 wide, and the fastest body of the shipped balance, a charging boss, makes 14.
-inline constexpr Range kSpeed = {0, 100};
-inline constexpr Range kSeconds = {0, 3600};
+inline constexpr LeafBounds kSpeed = {0, 100};
+inline constexpr LeafBounds kSeconds = {0, 3600};
 // Tier-1 cubes side by side fill the 30 by 24 arena with 720.
-inline constexpr Range kCubesInAWave = {0, 720};
+inline constexpr LeafBounds kCubesInAWave = {0, 720};
 // An hour of income is added up cube by cube.
-inline constexpr Range kCubesAnHour = {0, 100'000};
+inline constexpr LeafBounds kCubesAnHour = {0, 100'000};
 // Shots between two uses, enemies passed or bounced to, a magazine.
-inline constexpr Range kShots = {0, 10'000};
+inline constexpr LeafBounds kShots = {0, 10'000};
 // Drones that a tank carries; each is built with the tank.
-inline constexpr Range kHelpers = {0, 16};
-inline constexpr Range kTalentLevels = {0, 100};
+inline constexpr LeafBounds kHelpers = {0, 16};
+inline constexpr LeafBounds kTalentLevels = {0, 100};
 // Stages from the saved one; a challenge is never played below stage 1.
-inline constexpr Range kChallengeReach = {-1000, 1000};
+inline constexpr LeafBounds kChallengeReach = {-1000, 1000};
 // The challenge screen shows six starting abilities.
-inline constexpr Range kChallengeAbilities = {0, 6};
-inline constexpr Range kGears = {0, 1'000'000};
+inline constexpr LeafBounds kChallengeAbilities = {0, 6};
+inline constexpr LeafBounds kGears = {0, 1'000'000};
 
 }  // namespace brakkon

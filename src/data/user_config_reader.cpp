@@ -17,7 +17,7 @@ namespace {
 std::string TenDigits(double number) { return fmt::format("{:.10g}", number); }
 
 // "within 0 to 100", or "1 or more" when only the int's own limit bounds it from above.
-std::string RangeText(Range range) {
+std::string BoundsText(LeafBounds range) {
   if (range.most == std::numeric_limits<int>::max()) return fmt::format("{} or more", TenDigits(range.least));
   return fmt::format("within {} to {}", TenDigits(range.least), TenDigits(range.most));
 }
@@ -71,7 +71,7 @@ BalanceSection BalanceFile::Section(std::string_view name) const {
 }
 
 template <typename Number>
-Number BalanceSection::Read(std::string_view leafName, Range range) const {
+Number BalanceSection::Read(std::string_view leafName, LeafBounds range) const {
   const std::string text = TextOf(leafName);
   const char* const end = text.data() + text.size();
   // A plus is allowed where the number begins, not before its minus.
@@ -85,13 +85,13 @@ Number BalanceSection::Read(std::string_view leafName, Range range) const {
     Reject(leafName, fmt::format("holds \"{}\", not a {}number", text, std::is_integral_v<Number> ? "whole " : ""));
   }
   if (number < range.least || number > range.most) {
-    Reject(leafName, fmt::format("holds \"{}\", not {}", text, RangeText(range)));
+    Reject(leafName, fmt::format("holds \"{}\", not {}", text, BoundsText(range)));
   }
   return number;
 }
 
-template float BalanceSection::Read<float>(std::string_view, Range) const;
-template int BalanceSection::Read<int>(std::string_view, Range) const;
+template float BalanceSection::Read<float>(std::string_view, LeafBounds) const;
+template int BalanceSection::Read<int>(std::string_view, LeafBounds) const;
 
 std::string BalanceSection::TextOf(std::string_view leafName) const {
   const XmlElement& leaf =

@@ -13,7 +13,7 @@ namespace brakkon {
 // is one, the value that it holds: a game that cannot start on its balance says what to mend.
 
 // The values that a leaf may hold, as the resource writes them (a percentage as a percentage).
-struct Range {
+struct LeafBounds {
   double least;
   double most;
 };
@@ -25,7 +25,7 @@ class BalanceSection {
 
   // `Number` is float or int. A text that is no number of that kind, or a number outside `range`, is refused.
   template <typename Number>
-  Number Read(std::string_view leafName, Range range) const;
+  Number Read(std::string_view leafName, LeafBounds range) const;
 
   // Without the blanks around it.
   std::string TextOf(std::string_view leafName) const;
@@ -58,26 +58,26 @@ class BalanceFile {
 // The kinds of leaf, each with the field that it fills.
 struct Decimal {
   float UserConfig::*field;
-  static float Read(const BalanceSection& section, const char* leaf, Range range) {
+  static float Read(const BalanceSection& section, const char* leaf, LeafBounds range) {
     return section.Read<float>(leaf, range);
   }
 };
 struct Percent {
   float UserConfig::*field;
-  static float Read(const BalanceSection& section, const char* leaf, Range range) {
+  static float Read(const BalanceSection& section, const char* leaf, LeafBounds range) {
     return section.Read<float>(leaf, range) * 0.01f;
   }
 };
 // A whole number kept in a float field.
 struct Whole {
   float UserConfig::*field;
-  static float Read(const BalanceSection& section, const char* leaf, Range range) {
+  static float Read(const BalanceSection& section, const char* leaf, LeafBounds range) {
     return static_cast<float>(section.Read<int>(leaf, range));
   }
 };
 struct Integer {
   int UserConfig::*field;
-  static int Read(const BalanceSection& section, const char* leaf, Range range) {
+  static int Read(const BalanceSection& section, const char* leaf, LeafBounds range) {
     return section.Read<int>(leaf, range);
   }
 };
@@ -94,7 +94,7 @@ struct Leaf {
   std::string_view section;
   const char* name;
   std::variant<Decimal, Percent, Whole, Integer, Modulus> kind;
-  Range range;
+  LeafBounds range;
 };
 
 }  // namespace brakkon

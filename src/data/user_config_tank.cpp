@@ -37,7 +37,7 @@ void UserConfig::GetTankConfig() {
 
   // A field for all three levels, then the next field.
   const BalanceSection challenge = file.Section("challenge_mod");
-  const auto readLevels = [&](PerModeLevel<int>& field, std::string_view suffix, Range range) {
+  const auto readLevels = [&](PerModeLevel<int>& field, std::string_view suffix, LeafBounds range) {
     for (ModeLevel level : {ModeLevel::Easy, ModeLevel::Normal, ModeLevel::Hard}) {
       field[level] = challenge.Read<int>(fmt::format("{}{}", ModeLevelTextKey(level), suffix), range);
     }

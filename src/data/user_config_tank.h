@@ -66,7 +66,7 @@ inline constexpr Leaf kBossLeaves[] = {
 // What a talent's "_upgrade" leaf gives at each level. Where the levels add up to a share, they may not pass the whole.
 struct TalentValue {
   TalentType talent;
-  Range perLevel;
+  LeafBounds perLevel;
   bool isShareInAll = false;
 };
 

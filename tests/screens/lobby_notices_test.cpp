@@ -23,7 +23,7 @@ class LobbyNoticesTest : public testing::Test {
   Action Opens(std::string name) {
     return [this, name] { open.push_back(name); };
   }
-  LobbyNotices::Find Finds(std::string name) {
+  LobbyNotices::Finder Finds(std::string name) {
     return [this, name] { return Opens(name); };
   }
   // Closes the open notice, and lets the next one follow in the same frame, as a tap on its button does.

@@ -12,9 +12,8 @@ namespace {
 constexpr Vec3 kWallFxOffset{0, 0.8f, 0};
 // The sparks fly from just short of the wall.
 constexpr float kWallFxShare = 0.9f;
-// The spark sprays both ways along its own x axis. Turned half round at the end walls, and a quarter round at the side
-// walls to face back into the arena, it lies along each wall.
-constexpr float kEndWallSparkYaw = 180;
+// The spark sprays alike both ways along its own x axis: it lies along an end wall as it is, and along a side wall
+// turned a quarter round.
 constexpr float kSideWallSparkYaw = 90;
 
 }  // namespace
@@ -57,7 +56,7 @@ void ShurikenController::ReboundOffWall(Vec3 axis) {
   const Vec3 outward = axis * glm::sign(glm::dot(direction, axis));
   const Vec3 heading = Normalize(direction);
   const float wayToWall = (WallDistance(axis) - glm::dot(position, outward)) / glm::dot(heading, outward);
-  const Quat spark = axis == kForward ? Yaw(kEndWallSparkYaw) : Yaw(-outward.x * kSideWallSparkYaw);
+  const Quat spark = Yaw(axis == kForward ? 0 : kSideWallSparkYaw);
   FxManager::Instance->PlayShurikenHitFx(position + kWallFxOffset + heading * (kWallFxShare * wayToWall), spark);
 
   direction = Horizontal(glm::reflect(direction, outward));

@@ -51,8 +51,10 @@ void BossBase::Update() {
   RunAttackClock();
 }
 
+bool BossBase::HoldsStill() const { return !IsEnabled || TankController::Instance->IsDie; }
+
 void BossBase::RunAttackClock() {
-  if (!attackClock || !IsEnabled || TankController::Instance->IsDie || !IsAttackClockRunning()) return;
+  if (!attackClock || HoldsStill() || !IsAttackClockRunning()) return;
   float& seconds = *attackClock;
   if (seconds > 0) {
     seconds -= Time::Delta();

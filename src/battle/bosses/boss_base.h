@@ -62,11 +62,14 @@ class BossBase : public EnemyController {
   // Towards the tank, or the present direction when the two are in one place.
   Vec3 DirectionToTank() const;
 
+  // Whether it begins nothing new in this frame: while it is disabled, and while the tank is destroyed, so that the
+  // arena does not fill up behind the revive offer and the game-over screen. What is already under way runs its course.
+  bool HoldsStill() const;
+
   // The attack clock of a boss that attacks: the seconds until its next attack may begin. A boss starts it when it is
-  // summoned. The clock counts down in every frame in which the boss is enabled, the tank stands and the boss lets it
-  // run; when it has run out, or stands at 0, `Attack` begins the attack and sets it again. A destroyed tank is thus
-  // left alone: no new attack begins, and the clock stands still until the tank is revived, so that the arena does
-  // not fill up behind the revive offer and the game-over screen. An attack already under way runs its course.
+  // summoned. The clock counts down in every frame in which the boss does not hold still and lets it run; when it has
+  // run out, or stands at 0, `Attack` begins the attack and sets it again. While the tank is destroyed no new attack
+  // begins, and the clock stands still until the tank is revived.
   void StartAttackClock(float seconds) { attackClock = seconds; }
   std::optional<float> AttackClock() const { return attackClock; }
   // Whether the clock may count down in this frame; it waits while this is false.

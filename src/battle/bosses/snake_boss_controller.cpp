@@ -37,7 +37,6 @@ void SnakeBossController::PrepareEntrance(EnemyInfo& info) {
 
 void SnakeBossController::OnSummoned(const EnemyInfo& /*info*/) {
   next = {headTile, Direction};
-  StartAttackClock(0);
   isTween = true;
   Invoke(kFirstStepTime, [this] { StartIsTween(); });
 
@@ -120,6 +119,7 @@ void SnakeBossController::Step() {
   if (invincibilityTime >= 0) invincibilityTime -= Time::Delta();
   CountDownParalysis();
   CutAtDeadPart();
+  if (!isTween && !HoldsStill()) StartStep();
 }
 
 // Only the head is held: the body finishes its step and waits.

@@ -39,14 +39,9 @@ class SnakeBossController : public BossBase {
   void OnSummoned(const EnemyInfo& info) override;
   void OnReturned() override;
   void StartIsTween() { isTween = false; }
-  // Replaces the cubes' step: the head does not move by speed and shows no status tint.
+  // Replaces the cubes' step: the head does not move by speed and shows no status tint. Each step of the grid is on
+  // its way to a meal, which grows the body: the next begins as soon as the last has ended.
   void Step() override;
-  // Each step is on its way to a meal, which grows the body: the next begins as soon as the last has ended.
-  bool IsAttackClockRunning() const override { return !isTween; }
-  float Attack() override {
-    StartStep();
-    return 0;
-  }
 
   HeldCube TakeCube(const EnemyInfo& info) const;
   void AddPart(SnakeGrid::Step place, EnemyInfo info);

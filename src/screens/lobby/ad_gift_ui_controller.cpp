@@ -32,8 +32,7 @@ void AdGiftUIController::BindButtons() {
   for (int i = 0; i < std::ssize(tabs); ++i)
     OnTap(tabs[i].button, kSilent, [this, i] { SetUIState(static_cast<TabState>(i)); });
   for (int i = 0; i < std::ssize(chests); ++i) {
-    OnTap(chests[i].receiveButton, ClickIf([this, i] { return TrackOf(currentTabState).CanTake(i); }),
-          [this, i] { Receive(i); });
+    OnTap(chests[i].receiveButton, ClickIf([this, i] { return CanReceive(i); }), [this, i] { Receive(i); });
   }
 }
 
@@ -128,9 +127,11 @@ void AdGiftUIController::Grant(const Reward& reward) {
   }
 }
 
+bool AdGiftUIController::CanReceive(int chest) const { return TrackOf(currentTabState).CanTake(chest); }
+
 void AdGiftUIController::Receive(int chest) {
+  if (!CanReceive(chest)) return;
   RewardTrack track = TrackOf(currentTabState);
-  if (!track.CanTake(chest)) return;
   Grant(RewardOf(chest));
   chests[chest].receiveFx->Play();
   const bool isCycleOver = track.Take(chest);

@@ -74,6 +74,8 @@ class AdGiftUIController : public Screen<AdGiftUIController> {
   void OnClosing() override;
   Reward RewardOf(int chest) const;
   void ShowProgress(const RewardTrack& track);
+  // Whether the chest on the open tab can be taken: it decides both the click and the taking.
+  bool CanReceive(int chest) const;
   void Receive(int chest);
 
   TabState currentTabState = TabState::AdRewardTab;

@@ -8,10 +8,10 @@ void LobbyNotices::Announce(Kind kind, Action open) {
   Announce(kind, {}, [open = std::move(open)] { return open; });
 }
 
-void LobbyNotices::Announce(Kind kind, Delay delay, Find find) {
+void LobbyNotices::Announce(Kind kind, Delay delay, Finder finder) {
   const auto after = std::ranges::upper_bound(notices, kind, {}, &Notice::kind);
-  notices.insert(after,
-                 {.id = ++lastId, .kind = kind, .delay = delay, .firstFrame = Time::Frame(), .find = std::move(find)});
+  notices.insert(
+      after, {.id = ++lastId, .kind = kind, .delay = delay, .firstFrame = Time::Frame(), .finder = std::move(finder)});
 }
 
 bool LobbyNotices::IsAnnounced(Kind kind) const {
@@ -20,7 +20,7 @@ bool LobbyNotices::IsAnnounced(Kind kind) const {
 
 void LobbyNotices::Step(const std::function<bool()>& isLobbyBare) {
   FindDue();
-  while (!notices.empty() && notices.front().isFound && isLobbyBare()) {
+  while (!notices.empty() && notices.front().knowsWhatItOpens && isLobbyBare()) {
     const Action open = std::move(notices.front().open);
     notices.erase(notices.begin());
     open();
@@ -31,20 +31,22 @@ void LobbyNotices::FindDue() {
   const uint64_t frame = Time::Frame();
   if (std::exchange(lastFrame, frame) != frame) {
     for (Notice& notice : notices) {
-      if (notice.isFound || frame == notice.firstFrame) continue;
-      notice.delay.seconds -= notice.delay.isRealTime ? Time::RealDelta() : Time::Scale() > 0 ? Time::Delta() : 0;
+      if (notice.knowsWhatItOpens || frame == notice.firstFrame) continue;
+      notice.delay.seconds -= notice.delay.isRealTime ? Time::RealDelta() : Time::Delta();
     }
   }
   // A finding may announce more, so the search begins again after each.
-  const auto isDue = [](const Notice& notice) { return !notice.isFound && notice.delay.seconds <= Time::kTolerance; };
+  const auto isDue = [](const Notice& notice) {
+    return !notice.knowsWhatItOpens && notice.delay.seconds <= Time::kTolerance;
+  };
   for (auto due = std::ranges::find_if(notices, isDue); due != notices.end();
        due = std::ranges::find_if(notices, isDue)) {
     const uint64_t id = due->id;
-    const Find find = std::move(due->find);
-    Action open = find();
+    const Finder finder = std::move(due->finder);
+    Action open = finder();
     const auto found = std::ranges::find(notices, id, &Notice::id);
     if (open) {
-      found->isFound = true;
+      found->knowsWhatItOpens = true;
       found->open = std::move(open);
     } else {
       notices.erase(found);

@@ -24,11 +24,11 @@ class LobbyNotices {
   };
   // Run when the notice is due, whatever is open then: says what the notice opens, or nothing when it has nothing to
   // tell after all.
-  using Find = std::function<Action()>;
+  using Finder = std::function<Action()>;
 
   // Opens `open` in its turn. It may open nothing, and then the next notice follows at once.
   void Announce(Kind kind, Action open);
-  void Announce(Kind kind, Delay delay, Find find);
+  void Announce(Kind kind, Delay delay, Finder finder);
   bool IsAnnounced(Kind kind) const;
   bool IsEmpty() const { return notices.empty(); }
 
@@ -42,9 +42,9 @@ class LobbyNotices {
     Kind kind;
     Delay delay;
     uint64_t firstFrame = 0;
-    Find find;
+    Finder finder;
     Action open;
-    bool isFound = false;
+    bool knowsWhatItOpens = false;
   };
 
   void FindDue();

@@ -33,8 +33,7 @@ void ShopUIController::BindButtons() {
   OnClick(leftButton, [this] { Browse(-1); });
   OnClick(rightButton, [this] { Browse(1); });
   OnClick(useButton, [this] { Choose(); });
-  OnTap(gemPurchaseButton, ClickIf([this] { return HasGems(Constants::tankUnlockCost[currIndex]); }),
-        [this] { Buy(); });
+  OnTap(gemPurchaseButton, ClickIf([this] { return CanBuy(); }), [this] { Buy(); });
   OnTap(noGemButton, kSilent, [] { ShowNoGemsDialog(); });
 }
 
@@ -130,11 +129,12 @@ void ShopUIController::RefreshTankUI() {
   ShowBuiltInAbilities(abilityUI, ShownTank());
 }
 
+bool ShopUIController::CanBuy() const { return HasGems(Constants::tankUnlockCost[currIndex]); }
+
 void ShopUIController::Buy() {
-  const int cost = Constants::tankUnlockCost[currIndex];
-  if (!HasGems(cost)) return;
+  if (!CanBuy()) return;
   UserData::Instance->isTankUnlocked[currIndex] = true;
-  AddGems(-cost);
+  AddGems(-Constants::tankUnlockCost[currIndex]);
   UserData::SaveData();
   RefreshTankUI();
   Call(onPurchased);

@@ -55,6 +55,8 @@ class ShopUIController : public Screen<ShopUIController> {
   void SetUpDummies();
   void StartPreview();
   void Browse(int step);
+  // Whether the tank on show can be bought with the gems at hand: it decides both the click and the purchase.
+  bool CanBuy() const;
   void Buy();
   void Choose();
   bool IsInUse() const;

@@ -11,8 +11,7 @@
 namespace brakkon {
 
 void TimeTicketUIController::BindButtons() {
-  OnTap(purchaseButton, ClickIf([this] { return HasGems(Constants::goldPurchaseCost[currentGoldPurchaseIndex]); }),
-        [this] { Purchase(); });
+  OnTap(purchaseButton, ClickIf([this] { return HasGems(Price()); }), [this] { Purchase(); });
 }
 
 void TimeTicketUIController::SetOnUI(int goldPurchaseIndex) {
@@ -27,10 +26,10 @@ void TimeTicketUIController::SetOnUI(int goldPurchaseIndex) {
   gemCostText->text = std::to_string(Constants::goldPurchaseCost[goldPurchaseIndex]);
 }
 
+int TimeTicketUIController::Price() const { return Constants::goldPurchaseCost[currentGoldPurchaseIndex]; }
+
 void TimeTicketUIController::Purchase() {
-  if (!PayGems(Constants::goldPurchaseCost[currentGoldPurchaseIndex],
-               {.countsDown = true, .beforeShop = [this] { CloseUI(); }}))
-    return;
+  if (!PayGems(Price(), {.countsDown = true, .beforeShop = [this] { CloseUI(); }})) return;
   AddGold(currentGoldReward);
   UserData::SaveData();
   CloseUI();

@@ -23,6 +23,8 @@ class TimeTicketUIController : public Screen<TimeTicketUIController> {
 
  private:
   void BindButtons() override;
+  // Its price decides both the click and the payment.
+  int Price() const;
   void Purchase();
 
   int currentGoldPurchaseIndex = 0;
