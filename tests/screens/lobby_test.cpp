@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/constants.h"
 #include "data/user_config.h"
+#include "platform/storage/read_file.h"
 #include "platform/ui/queries.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget.h"
@@ -11,6 +15,7 @@
 #include "screens/wallet.h"
 #include "support/memory_files.h"
 #include "support/promotion.h"
+#include "support/temporary_folder.h"
 #include "visit_test.h"
 
 namespace brakkon {
@@ -478,6 +483,35 @@ TEST_F(LobbyTest, ASaveThatCannotBeMadeIsToldWithItsReason) {
         << "the backup's where the file leads nowhere";
     EXPECT_EQ(files.contents, before);
   }
+}
+
+// The progress file is opened before the services file, and is the first to meet the file that they share.
+TEST_F(LobbyTest, AProgressFileThatIsALinkToADamagedServicesFileIsNeitherSetAsideNorWrittenThrough) {
+  const TemporaryFolder folder;
+  Enter(RecordAt(7), {.playerFolder = folder.Path()});
+  Record().currentStage = 8;
+  UserData::SaveData();
+  game.reset();
+  const std::string services = folder.Path() + "/game_services.json";
+  std::filesystem::remove(services);
+  std::ofstream(services) << "not json";
+  std::filesystem::remove(folder.Path() + "/preferences.json");
+  std::filesystem::create_symlink("game_services.json", folder.Path() + "/preferences.json");
+
+  Launch({.boot = true, .playerFolder = folder.Path()});
+  player->WaitFor(Player::kDialog);
+  EXPECT_TRUE(Shows("Popup_SaveFailed_samefile"));
+  EXPECT_FALSE(Shows("Popup_UnreadableSave_text"));
+  EXPECT_FALSE(Shows("Popup_UnreadableProfile_text"));
+  EXPECT_EQ(game->CountLogged("game_services.json and preferences.json lead to one file"), 1);
+  EXPECT_EQ(Record().currentStage, 7) << "the backup's";
+  Tap({"okButton"});
+  UserData::SaveData();
+  game.reset();
+  EXPECT_EQ(ReadFile(services), "not json");
+  EXPECT_EQ(std::filesystem::read_symlink(folder.Path() + "/preferences.json"), "game_services.json");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 3)
+      << "the progress file, its backup and the services file";
 }
 
 TEST_F(LobbyTest, AProfileThatCannotBeReadIsToldAsSetAside) {

@@ -48,7 +48,7 @@ class MemoryFiles : public Files {
   }
 
   std::optional<std::string> SameFile(const std::string& first, const std::string& second) const override {
-    if (first == second || End(first) != End(second) || !contents.contains(End(first))) return std::nullopt;
+    if (first == second || End(first) != End(second)) return std::nullopt;
     return "/memory/" + End(first);
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <limits>
@@ -69,12 +70,18 @@ class Files {
   // the link and its target stay as they are, and every write refuses them with the reason given here.
   virtual std::optional<Unreplaceable> NonFileBehindLink(const std::string& /*name*/) const { return std::nullopt; }
 
-  // The file that both names lead to, for a message, when they are one file: through links or as hard links.
+  // The file that both names lead to, for a message, when they are one file: through links, as hard links, or as links
+  // to one file that is not there yet.
   virtual std::optional<std::string> SameFile(const std::string& /*first*/, const std::string& /*second*/) const {
     return std::nullopt;
   }
 
-  // The game's files that must each be a file of their own: the names that the game keeps apart.
+  // The game's files, which must each lead to a file of their own: the progress file, the services file and their
+  // backups. They are known from the start, so that two that are one file are found whichever is opened first.
+  static constexpr std::array<std::string_view, 4> kGameFiles = {"preferences.json", "preferences.json.backup",
+                                                                 "game_services.json", "game_services.json.backup"};
+
+  // The names that the game keeps apart: the game's files, then any other that is claimed, in that order.
   void Claim(const std::string& name) {
     if (std::ranges::find(claimed_, name) == claimed_.end()) claimed_.push_back(name);
   }
@@ -83,7 +90,7 @@ class Files {
   static bool IsPlainName(std::string_view name);
 
  private:
-  std::vector<std::string> claimed_;
+  std::vector<std::string> claimed_{kGameFiles.begin(), kGameFiles.end()};
 };
 
 // The first of "name.damaged-1", "name.damaged-2", ... that is free: for which `exists` is false.

@@ -165,13 +165,21 @@ std::optional<Unreplaceable> FolderFiles::NonFileBehindLink(const std::string& n
 
 std::optional<std::string> FolderFiles::SameFile(const std::string& first, const std::string& second) const {
   if (!IsPlainName(first) || !IsPlainName(second) || first == second) return std::nullopt;
+  const std::optional<LinkEnd> end = FollowLinks(PathOf(first));
+  // Two links to a file that is not there yet would both write it, the second through the first.
+  if (const std::optional<LinkEnd> secondEnd = FollowLinks(PathOf(second)); end && secondEnd) {
+    std::error_code error;
+    const std::filesystem::path firstPath = std::filesystem::weakly_canonical(end->path, error);
+    const std::filesystem::path secondPath =
+        error ? firstPath : std::filesystem::weakly_canonical(secondEnd->path, error);
+    if (!error && firstPath == secondPath) return end->path.string();
+  }
   struct stat firstStatus {};
   struct stat secondStatus {};
   if (stat(PathOf(first).c_str(), &firstStatus) != 0 || stat(PathOf(second).c_str(), &secondStatus) != 0 ||
       firstStatus.st_dev != secondStatus.st_dev || firstStatus.st_ino != secondStatus.st_ino) {
     return std::nullopt;
   }
-  const std::optional<LinkEnd> end = FollowLinks(PathOf(first));
   return end ? end->path.string() : PathOf(first);
 }
 

@@ -18,15 +18,16 @@ GuardedFile::GuardedFile(Files& files, std::string name, const std::function<boo
       Log("{} {}; that is left as it is, and progress cannot be saved until {} leads to a file", fileName,
           nonFile->what, fileName);
     }
-    // Each pair is told once, by the second of its files to be claimed.
-    for (const std::string& other : files_.Claimed()) {
-      if (const std::optional<std::string> file = files_.SameFile(fileName, other)) {
+    files_.Claim(fileName);
+    // Each pair is told once, by the one that comes later among the names kept apart.
+    const std::vector<std::string>& claimed = files_.Claimed();
+    for (auto other = claimed.begin(); *other != fileName; ++other) {
+      if (const std::optional<std::string> file = files_.SameFile(fileName, *other)) {
         Log("{} and {} lead to one file, {}; both are left as they are, and progress cannot be saved until each "
             "leads to a file of its own",
-            fileName, other, *file);
+            fileName, *other, *file);
       }
     }
-    files_.Claim(fileName);
   }
   const auto readSound = [&](const std::string& fileName) {
     std::optional<std::string> content = files_.Read(fileName, kMaxSize);

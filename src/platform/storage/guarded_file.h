@@ -14,8 +14,8 @@ class SaveFailures;
 // A file of the player's progress. Every save keeps the previous good content as a backup, and a damaged file is
 // moved out of the way under another name, never overwritten. A name that leads through a link to something that is not
 // a file, such as a folder or a device, is left as it is: it counts as missing, and every save fails until it is
-// mended. So does a name that leads to the same file as another of the game's files (the names claimed in the same
-// `Files`), except that such a file is still read.
+// mended. So does a name that leads to the same file as another of the game's files (the names that the same `Files`
+// keeps apart, all of the game's files from the start), except that such a file is still read.
 class GuardedFile {
  public:
   // Far more than any progress ever holds: a larger file is damage, and is set aside without being read.

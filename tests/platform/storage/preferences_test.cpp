@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -577,6 +578,18 @@ TEST(FolderFiles, TwoOfTheGamesFilesThatAreOneFileAreLeftAsTheyAreAndNeitherIsWr
                   fs::create_hard_link(folder + "/preferences.json", folder + "/preferences.json.backup");
                 },
                 WriteError::SameFile, "preferences.json.backup and preferences.json lead to one file, "},
+           Case{"the progress file a link to the services file, which is damaged",
+                [=](const std::string& folder) {
+                  WriteText(folder + "/game_services.json", "{not json");
+                  link("preferences.json", "game_services.json")(folder);
+                },
+                WriteError::SameFile, "game_services.json and preferences.json lead to one file, "},
+           Case{"the progress and services files links to one file that is not there",
+                [=](const std::string& folder) {
+                  link("preferences.json", "kept.json")(folder);
+                  link("game_services.json", "kept.json")(folder);
+                },
+                WriteError::SameFile, "game_services.json and preferences.json lead to one file, "},
            Case{"a loop of links",
                 [](const std::string& folder) {
                   fs::rename(folder + "/preferences.json", folder + "/kept.json");
@@ -587,53 +600,59 @@ TEST(FolderFiles, TwoOfTheGamesFilesThatAreOneFileAreLeftAsTheyAreAndNeitherIsWr
                 "preferences.json leads nowhere: its links go round in a loop; that is left as it is, and progress "
                 "cannot be saved until preferences.json leads to a file"},
        }) {
-    SCOPED_TRACE(test.name);
-    const TemporaryFolder folder;
-    StoreStage(folder, 1);
-    StoreStage(folder, 2);
-    test.make(folder.Path());
-    const auto snapshot = [&] {
-      std::map<std::string, std::string> entries;
-      for (const auto& entry : fs::directory_iterator(folder.Path())) {
-        const fs::path& path = entry.path();
-        entries[path.filename()] =
-            fs::is_symlink(fs::symlink_status(path)) ? "-> " + fs::read_symlink(path).string() : ReadFile(path).value();
+    for (const bool isServicesFirst : {false, true}) {
+      SCOPED_TRACE(test.name + (isServicesFirst ? ", the services opened first" : ""));
+      const TemporaryFolder folder;
+      StoreStage(folder, 1);
+      StoreStage(folder, 2);
+      test.make(folder.Path());
+      const auto snapshot = [&] {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : fs::directory_iterator(folder.Path())) {
+          const fs::path& path = entry.path();
+          entries[path.filename()] = fs::is_symlink(fs::symlink_status(path)) ? "-> " + fs::read_symlink(path).string()
+                                                                              : ReadFile(path).value();
+        }
+        return entries;
+      };
+      const auto before = snapshot();
+
+      std::vector<std::string> log;
+      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+      FolderFiles files(folder.Path());
+      SaveFailures failures;
+      FakeClock clock;
+      AnswerQueue answers;
+      std::optional<LocalGameServices> servicesFirst;
+      if (isServicesFirst) servicesFirst.emplace(files, clock, answers, &failures);
+      Preferences preferences(files, &failures);
+      std::optional<LocalGameServices> servicesSecond;
+      if (!isServicesFirst) servicesSecond.emplace(files, clock, answers, &failures);
+      LocalGameServices& services = isServicesFirst ? *servicesFirst : *servicesSecond;
+      const std::string& expected = test.line;
+      EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(expected); }), 1)
+          << testing::PrintToString(log);
+      if (test.reason == WriteError::SameFile) {
+        EXPECT_THAT(log, testing::Contains(testing::EndsWith(sameFile)));
+        EXPECT_EQ(preferences.GetInt("stage"), Preferences(files).GetInt("stage", -1)) << "the record is read";
+        EXPECT_NE(preferences.GetInt("stage", -1), -1);
       }
-      return entries;
-    };
-    const auto before = snapshot();
+      EXPECT_FALSE(preferences.WasDamaged());
+      EXPECT_FALSE(services.TakeDamageNotice());
 
-    std::vector<std::string> log;
-    const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
-    FolderFiles files(folder.Path());
-    SaveFailures failures;
-    Preferences preferences(files, &failures);
-    FakeClock clock;
-    AnswerQueue answers;
-    LocalGameServices services(files, clock, answers, &failures);
-    const std::string& expected = test.line;
-    EXPECT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(expected); }), 1)
-        << testing::PrintToString(log);
-    if (test.reason == WriteError::SameFile) {
-      EXPECT_THAT(log, testing::Contains(testing::EndsWith(sameFile)));
-      EXPECT_EQ(preferences.GetInt("stage"), Preferences(files).GetInt("stage", -1)) << "the record is read";
-      EXPECT_NE(preferences.GetInt("stage", -1), -1);
-    }
-    EXPECT_FALSE(preferences.WasDamaged());
-    EXPECT_FALSE(services.TakeDamageNotice());
-
-    preferences.SetInt("stage", 3);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      EXPECT_FALSE(preferences.Flush());
-      EXPECT_EQ(failures.Reason(), test.reason);
-    }
-    services.SignIn({});
-    const auto after = snapshot();
-    for (const auto& [name, entry] : before) {
-      EXPECT_EQ(after.contains(name) ? after.at(name) : "missing", entry) << name << " is as it was";
-    }
-    for (const auto& [name, entry] : after) {
-      EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+      preferences.SetInt("stage", 3);
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(preferences.Flush());
+        EXPECT_EQ(failures.Reason(), test.reason);
+      }
+      services.SignIn({});
+      const auto after = snapshot();
+      for (const auto& [name, entry] : before) {
+        EXPECT_EQ(after.contains(name) ? after.at(name) : "missing", entry) << name << " is as it was";
+      }
+      for (const auto& [name, entry] : after) {
+        EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+      }
     }
   }
 }
