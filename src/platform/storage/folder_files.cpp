@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -232,9 +234,9 @@ WriteError FolderFiles::Replace(const std::string& name, std::string_view conten
 
   // The half-written copy lies beside the file that it replaces, at the end of the link if there is one, so that a
   // rename can put it in place.
+  RemoveStaleTemporaries();
   std::string temporary;
   const bool isWritten = InFolderOf(target, [&](int folder) {
-    RemoveStaleTemporaries(folder, target.parent_path());
     return WriteTemporary(folder, content, sync, temporary) &&
            RenameOver(folder, temporary, target.filename(), folder, sync);
   });
@@ -309,19 +311,25 @@ void FolderFiles::ClearFailure(const std::string& action, const std::string& nam
   failing_.erase(action + " " + name);
 }
 
-void FolderFiles::RemoveStaleTemporaries(int folder, const std::filesystem::path& path) {
-  if (!sweptFolders_.insert(path.string()).second) return;
+// Earlier versions named the half-written file of each of the game's files "." + its name + ".new".
+bool FolderFiles::IsEarlierTemporaryName(std::string_view name) const {
+  return name.size() > 5 && name.starts_with('.') && name.ends_with(".new") &&
+         std::ranges::find(Claimed(), name.substr(1, name.size() - 5)) != Claimed().end();
+}
+
+void FolderFiles::RemoveStaleTemporaries() {
+  if (std::exchange(isSwept_, true)) return;
   std::error_code error;
-  for (auto entry = std::filesystem::directory_iterator(path, error); !error && entry != decltype(entry)();
+  for (auto entry = std::filesystem::directory_iterator(path_, error); !error && entry != decltype(entry)();
        entry.increment(error)) {
     const std::string name = entry->path().filename();
     struct stat status {};
     // Only a plain file of our own making: a link or anything else at such a name is left as it is.
-    if (!IsTemporaryName(name) || fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(status.st_mode)) {
+    if ((!IsTemporaryName(name) && !IsEarlierTemporaryName(name)) ||
+        fstatat(folder_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) {
       continue;
     }
-    if (Call([&] { return unlinkat(folder, name.c_str(), 0); }) == 0)
+    if (Call([&] { return unlinkat(folder_, name.c_str(), 0); }) == 0)
       Log("Removed {}, left half-written", entry->path().string());
   }
 }

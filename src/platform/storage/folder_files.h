@@ -44,8 +44,10 @@ class FolderFiles : public Files {
   WriteError Replace(const std::string& name, std::string_view content, Sync sync);
   // Runs `action` with the folder that holds `path` open, so that a rename there can be made durable.
   bool InFolderOf(const std::filesystem::path& path, const std::function<bool(int folder)>& action);
-  // Removes the half-written files that a crash left in the folder, the first time that it is written in.
-  void RemoveStaleTemporaries(int folder, const std::filesystem::path& path);
+  // Removes the half-written files that a crash left in the player's folder, at the first write of a launch. Those in
+  // a folder at the end of a link are not the game's to remove.
+  void RemoveStaleTemporaries();
+  bool IsEarlierTemporaryName(std::string_view name) const;
   // Writes the content to a new file in the folder, and gives its name.
   bool WriteTemporary(int folder, std::string_view content, Sync sync, std::string& name);
   bool RenameOver(int fromFolder, const std::filesystem::path& from, const std::filesystem::path& to, int folder,
@@ -60,7 +62,7 @@ class FolderFiles : public Files {
   std::string path_;
   int folder_ = -1;
   std::set<std::string> failing_;
-  std::set<std::string> sweptFolders_;
+  bool isSwept_ = false;
 };
 
 }  // namespace brakkon

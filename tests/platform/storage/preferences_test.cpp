@@ -489,17 +489,27 @@ TEST(FolderFiles, WhatStandsAtAHalfWrittenFilesNameIsLeftAsItIsUnlessItIsAStaleO
     std::string name;
     Planted planted;
     bool isRemoved;
+    // Planted beside the file at the end of a link, in a folder that is not the player's.
+    bool isBehindLink = false;
   };
   for (const Case& test :
        {Case{".preferences.json.new", Planted::LinkToFile, false}, Case{".preferences.json.new", Planted::Pipe, false},
-        Case{".preferences.json.new", Planted::Folder, false}, Case{".brakkon-new-ab12cd34", Planted::File, true},
-        Case{".brakkon-new-ab12cd34", Planted::LinkToFile, false}, Case{".brakkon-new-ab12cd34", Planted::Pipe, false},
-        Case{".brakkon-new-ab12cd34", Planted::Folder, false}}) {
-    SCOPED_TRACE(testing::Message() << test.name << " " << static_cast<int>(test.planted));
+        Case{".preferences.json.new", Planted::Folder, false}, Case{".preferences.json.new", Planted::File, true},
+        Case{".game_services.json.backup.new", Planted::File, true}, Case{".notes.txt.new", Planted::File, false},
+        Case{".brakkon-new-ab12cd34", Planted::File, true}, Case{".brakkon-new-ab12cd34", Planted::LinkToFile, false},
+        Case{".brakkon-new-ab12cd34", Planted::Pipe, false}, Case{".brakkon-new-ab12cd34", Planted::Folder, false},
+        Case{".brakkon-new-ab12cd34", Planted::File, false, true},
+        Case{".kept.json.new", Planted::File, false, true}}) {
+    SCOPED_TRACE(testing::Message() << test.name << " " << static_cast<int>(test.planted) << " " << test.isBehindLink);
     const TemporaryFolder folder;
     const TemporaryFolder other;
     StoreStage(folder, 1);
-    const std::string planted = folder.Path() + "/" + test.name;
+    const std::string saved = folder.Path() + "/preferences.json";
+    if (test.isBehindLink) {
+      fs::rename(saved, other.Path() + "/kept.json");
+      fs::create_symlink(other.Path() + "/kept.json", saved);
+    }
+    const std::string planted = (test.isBehindLink ? other.Path() : folder.Path()) + "/" + test.name;
     const std::string outside = other.Path() + "/letter.txt";
     WriteText(outside, "dear");
     if (test.planted == Planted::LinkToFile) fs::create_symlink(outside, planted);
@@ -519,7 +529,7 @@ TEST(FolderFiles, WhatStandsAtAHalfWrittenFilesNameIsLeftAsItIsUnlessItIsAStaleO
               0);
     EXPECT_EQ(StoredStage(folder), 2);
     EXPECT_EQ(ReadFile(outside), "dear");
-    EXPECT_EQ(fs::is_symlink(fs::symlink_status(folder.Path() + "/preferences.json")), false);
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(saved)), test.isBehindLink);
     if (test.isRemoved) {
       EXPECT_FALSE(fs::exists(fs::symlink_status(planted)));
     } else {
@@ -529,7 +539,8 @@ TEST(FolderFiles, WhatStandsAtAHalfWrittenFilesNameIsLeftAsItIsUnlessItIsAStaleO
       std::error_code error;
       EXPECT_EQ(fs::read_symlink(planted, error), outside);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), test.isRemoved ? 2 : 3);
+    const fs::path plantedFolder = fs::path(planted).parent_path();
+    EXPECT_EQ(std::distance(fs::directory_iterator(plantedFolder), fs::directory_iterator()), test.isRemoved ? 2 : 3);
   }
 }
 
