@@ -1,8 +1,10 @@
 #include "platform/storage/preferences.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -29,13 +31,38 @@ std::string TextOf(const Value& value) {
   return std::get<2>(value).text;
 }
 
-// A number that is not an int and lies beyond every int, such as 99999999999 or 1e999, which no number type holds.
-bool IsBeyondAnyInt(const Json& value, const std::string& text) {
-  if (value.Is(Json::Kind::Integer)) return true;
-  if (!value.Is(Json::Kind::Other) || text.find_first_not_of("-0123456789.eE+") != std::string::npos) return false;
+// Whether a JSON number lies below 1 in size: where its first digit other than 0 stands, with the exponent added. For
+// a number that no double holds, this tells one too small from one too large.
+bool IsBelowOne(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const std::size_t exponentAt = std::min(text.find_first_of("eE"), text.size());
+  const std::string_view digits = text.substr(0, exponentAt);
+  const std::size_t point = std::min(digits.find('.'), digits.size());
+  const std::size_t first = digits.find_first_not_of("0.");
+  if (first == std::string_view::npos) return true;
+  // The power of ten of the first digit.
+  const long long place =
+      first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+  std::string_view exponentText = text.substr(std::min(exponentAt + 1, text.size()));
+  if (exponentText.starts_with('+')) exponentText.remove_prefix(1);
+  long long exponent = 0;
+  const auto [end, error] = std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  if (error == std::errc::result_out_of_range) return exponentText.starts_with('-');
+  return exponent < -place;
+}
+
+// How a number that is not an int stands: beyond every int, such as 99999999999 or 1e999, which no number type holds,
+// or too small for any number type to keep, such as 1e-999.
+enum class Size { Other, BeyondAnyInt, TooSmall };
+
+Size SizeOf(const Json& value, const std::string& text) {
+  if (value.Is(Json::Kind::Integer)) return Size::BeyondAnyInt;
+  if (!value.Is(Json::Kind::Other) || text.find_first_not_of("-0123456789.eE+") != std::string::npos)
+    return Size::Other;
   double number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc::result_out_of_range || std::abs(number) > std::numeric_limits<int>::max();
+  if (error == std::errc::result_out_of_range) return IsBelowOne(text) ? Size::TooSmall : Size::BeyondAnyInt;
+  return std::abs(number) > std::numeric_limits<int>::max() ? Size::BeyondAnyInt : Size::Other;
 }
 
 // The start of a long value, enough to find it by in the file.
@@ -158,9 +185,11 @@ std::optional<Preferences::Values> Preferences::Parse(const std::string& text) {
     } else {
       const std::string text = value.Write(Json::Layout::Compact);
       const std::string shown = Abridged(text);
-      values[key] = Unusable{text, IsBeyondAnyInt(value, text)
-                                       ? fmt::format("{}, a number beyond any that it keeps", shown)
-                                       : fmt::format("{}, which is neither a whole number nor a text", shown)};
+      const Size size = SizeOf(value, text);
+      values[key] = Unusable{
+          text, size == Size::BeyondAnyInt ? fmt::format("{}, a number beyond any that it keeps", shown)
+                : size == Size::TooSmall   ? fmt::format("{}, a number too small to keep", shown)
+                                           : fmt::format("{}, which is neither a whole number nor a text", shown)};
     }
   }
   return values;

@@ -12,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/online/answer_queue.h"
@@ -116,9 +118,25 @@ TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothi
   for (int level = 0; level < 50000; ++level) deepest += R"([{"a": )";
   deepest += "0";
   for (int level = 0; level < 50000; ++level) deepest += "}]";
-  for (const std::string& odd : {std::string("1.5"), std::string("99999999999"), std::string("-2147483649"),
-                                 std::string("1e999"), std::string("-1E999"), std::string("true"), std::string("null"),
-                                 std::string("[1]"), std::string("{\"a\": 1}"), deep, deepest}) {
+  const std::string beyond = "a number beyond any that it keeps";
+  const std::string tooSmall = "a number too small to keep";
+  const std::string neither = "which is neither a whole number nor a text";
+  for (const auto& [odd, what] :
+       std::initializer_list<std::pair<std::string, std::string>>{{"1.5", neither},
+                                                                  {"99999999999", beyond},
+                                                                  {"-2147483649", beyond},
+                                                                  {"1e999", beyond},
+                                                                  {"-1E999", beyond},
+                                                                  {"1e-999", tooSmall},
+                                                                  {"-0.0000000000000000000001e-990", tooSmall},
+                                                                  {"1000000000000000000000e-320", neither},
+                                                                  {"0.000001e+999", beyond},
+                                                                  {"true", neither},
+                                                                  {"null", neither},
+                                                                  {"[1]", neither},
+                                                                  {"{\"a\": 1}", neither},
+                                                                  {deep, neither},
+                                                                  {deepest, neither}}) {
     SCOPED_TRACE(odd.substr(0, 40));
     files.contents["preferences.json"] = R"({"stage": 36, "name": "전차", "odd": )" + odd + "}";
     std::vector<std::string> log;
@@ -132,7 +150,8 @@ TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothi
     EXPECT_EQ(preferences.GetString("odd", "none"), "none");
     EXPECT_EQ(preferences.GetInt("odd", -1), -1);
     ASSERT_EQ(log.size(), 1) << "told once";
-    EXPECT_THAT(log[0], testing::AllOf(testing::HasSubstr("\"odd\""), testing::HasSubstr(odd.substr(0, 2))));
+    EXPECT_THAT(log[0], testing::AllOf(testing::HasSubstr("\"odd\""), testing::HasSubstr(odd.substr(0, 2)),
+                                       testing::HasSubstr(what)));
     EXPECT_LT(log[0].size(), 200u);
 
     EXPECT_TRUE(preferences.Flush());
