@@ -242,6 +242,7 @@ WriteError FolderFiles::Replace(const std::string& name, std::string_view conten
   });
   if (isWritten) {
     ClearFailure(action, name);
+    if (sync == Sync::Yes) ClearFailure("follow the link", name);
     return WriteError::None;
   }
   const WriteError error = Fail(action, name, target);
@@ -268,7 +269,14 @@ SetAsideOutcome FolderFiles::SetAside(const std::string& name) {
   if (const auto* refusal = std::get_if<Unreplaceable>(&resolved))
     return {.error = Refuse("set aside", name, *refusal)};
   const std::filesystem::path target = std::get<LinkEnd>(resolved).path;
-  if (target == PathOf(name)) return Files::SetAside(name);
+  if (target == PathOf(name)) {
+    SetAsideOutcome outcome = Files::SetAside(name);
+    if (outcome.newName) {
+      ClearFailure("set aside", name);
+      ClearFailure("follow the link", name);
+    }
+    return outcome;
+  }
 
   // Renaming the link would leave a plain file in its place at the next save, and the file at its end forgotten.
   const std::string newPath = NameForDamaged(target.string(), [](const std::string& candidate) {
@@ -281,6 +289,7 @@ SetAsideOutcome FolderFiles::SetAside(const std::string& name) {
   };
   if (InFolderOf(target, rename)) {
     ClearFailure("set aside", name);
+    ClearFailure("follow the link", name);
     return {.newName = newPath};
   }
   return {.error = Fail("set aside", name, target)};

@@ -702,23 +702,51 @@ class FullFolder : public FolderFiles {
 };
 
 TEST(FolderFiles, AFailedSaveIsLoggedOnceForEachRunOfFailures) {
-  const TemporaryFolder folder;
-  FullFolder files(folder.Path());
-  Preferences preferences(files);
-  std::vector<std::string> log;
-  const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
-  for (int run = 1; run <= 2; ++run) {
-    files.isFull = true;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      preferences.SetInt("stage", attempt);
-      EXPECT_FALSE(preferences.Flush());
+  for (const bool isLinkLookUp : {false, true}) {
+    SCOPED_TRACE(isLinkLookUp ? "a link that cannot be looked up" : "a full disk");
+    const TemporaryFolder folder;
+    FullFolder files(folder.Path());
+    Preferences preferences(files);
+    const std::string saved = folder.Path() + "/preferences.json";
+    const auto setFailing = [&](bool isFailing) {
+      if (!isLinkLookUp) {
+        files.isFull = isFailing;
+        return;
+      }
+      fs::remove(saved);
+      // No name on a path may be this long, so what the link leads to cannot even be looked up.
+      if (isFailing) fs::create_symlink(std::string(300, 'k') + "/kept.json", saved);
+    };
+    std::vector<std::string> log;
+    const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+    for (int run = 1; run <= 2; ++run) {
+      setFailing(true);
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        preferences.SetInt("stage", attempt);
+        EXPECT_FALSE(preferences.Flush());
+      }
+      EXPECT_EQ(log.size(), 2 * run) << testing::PrintToString(log);
+      setFailing(false);
+      EXPECT_TRUE(preferences.Flush());
     }
-    EXPECT_EQ(log.size(), 2 * run) << testing::PrintToString(log);
-    files.isFull = false;
-    EXPECT_TRUE(preferences.Flush());
+    const std::string reason = isLinkLookUp ? "Cannot follow the link " + saved + ": File name too long"
+                                            : "Cannot write " + saved + ": No space left";
+    EXPECT_THAT(log, testing::ElementsAre(testing::StartsWith(reason), testing::HasSubstr("could not be saved"),
+                                          testing::StartsWith(reason), testing::HasSubstr("could not be saved")));
+    if (!isLinkLookUp) continue;
+
+    // A damaged file set aside ends a run of failures to look its name up too.
+    log.clear();
+    for (int run = 0; run < 2; ++run) {
+      setFailing(true);
+      EXPECT_EQ(files.SetAside("preferences.json").newName, std::nullopt);
+      EXPECT_EQ(files.SetAside("preferences.json").newName, std::nullopt);
+      setFailing(false);
+      WriteText(saved, "{not json");
+      EXPECT_NE(files.SetAside("preferences.json").newName, std::nullopt);
+    }
+    EXPECT_THAT(log, testing::ElementsAre(testing::StartsWith(reason), testing::StartsWith(reason)));
   }
-  EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("No space left"), testing::HasSubstr("could not be saved"),
-                                        testing::HasSubstr("No space left"), testing::HasSubstr("could not be saved")));
 }
 
 }  // namespace
