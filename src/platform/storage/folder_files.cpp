@@ -232,9 +232,9 @@ WriteError FolderFiles::Replace(const std::string& name, std::string_view conten
     target = std::get<LinkEnd>(resolved).path;
   }
 
+  RemoveStaleTemporaries();
   // The half-written copy lies beside the file that it replaces, at the end of the link if there is one, so that a
   // rename can put it in place.
-  RemoveStaleTemporaries();
   std::string temporary;
   const bool isWritten = InFolderOf(target, [&](int folder) {
     return WriteTemporary(folder, content, sync, temporary) &&
