@@ -16,6 +16,7 @@
 #include "scenes/sounds/sounds.h"
 #include "services/mobile_social_platform_manager.h"
 #include "support/boss_fights.h"
+#include "support/ears.h"
 #include "support/run_moments.h"
 
 namespace brakkon {
@@ -189,18 +190,6 @@ TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
 
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryBoss, testing::ValuesIn(kStageBosses),
                          [](const auto& info) { return info.param.name; });
-
-// When each sound was heard, in seconds of game time.
-struct Ears : AudioOutput {
-  void Play(VoiceId, const AudioClip& clip, float gain, bool) override {
-    if (gain > 0) heard.emplace_back(clip, Time::Elapsed());
-  }
-  void Stop(VoiceId) override {}
-  void SetGain(VoiceId, float) override {}
-  void SetPaused(bool) override {}
-
-  std::vector<std::pair<AudioClip, double>> heard;
-};
 
 // What the clock of an attack counts from, after the first.
 enum class CountedFrom {
