@@ -196,7 +196,8 @@ enum class CountedFrom {
   TheLastAttack,
   // The end of a charge, heard as the pair of cubes that it sheds.
   TheCrash,
-  // The moment at which the last of its children is killed, as soon as they can be hurt.
+  // The moment at which the last of its children is killed; they are killed one at a time, as soon as they can
+  // be hurt, and none reaches it.
   TheLastChild,
 };
 
@@ -230,6 +231,7 @@ TEST(BossTimeline, EachBossThatAttacksByTheClockBeginsItsAttacksWhenItsRulesSay)
   // Frames, on either side.
   constexpr double kFrames = 0.05;
   constexpr double kWithinAnAttack = 1;
+  constexpr double kBetweenKills = 0.5;
   for (const Timeline& timeline : kTimelines) {
     SCOPED_TRACE(std::ranges::find(kStageBosses, timeline.type, &StageBoss::type)->name);
     Ears ears;
@@ -243,6 +245,8 @@ TEST(BossTimeline, EachBossThatAttacksByTheClockBeginsItsAttacksWhenItsRulesSay)
     std::vector<double> starts;
     std::vector<double> counted;
     double lastHeard = -kWithinAnAttack;
+    double lastKill = -kBetweenKills;
+    std::ptrdiff_t childrenAlive = 0;
     size_t listened = ears.heard.size();
     auto* absorb = dynamic_cast<AbsorbBossController*>(&fight.boss);
     const auto childrenLeft = [&] {
@@ -257,11 +261,15 @@ TEST(BossTimeline, EachBossThatAttacksByTheClockBeginsItsAttacksWhenItsRulesSay)
             }
             if (timeline.from == CountedFrom::TheCrash && clip == sound::kEnemySplit) counted.push_back(at - summoned);
           }
-          if (timeline.from == CountedFrom::TheLastChild && childrenLeft() > 0) {
-            for (AbsorbChildBossController* child : absorb->children) {
-              if (child->CanBeHurt()) child->AddHp(-child->MaxHp(), false, kForward);
+          if (timeline.from == CountedFrom::TheLastChild) {
+            const auto child = std::ranges::find_if(absorb->children, &AbsorbChildBossController::CanBeHurt);
+            if (child != absorb->children.end() && Time::Elapsed() - lastKill >= kBetweenKills) {
+              (*child)->AddHp(-(*child)->MaxHp(), false, kForward);
+              lastKill = Time::Elapsed();
             }
-            if (childrenLeft() == 0) counted.push_back(Time::Elapsed() - summoned);
+            if (std::exchange(childrenAlive, childrenLeft()) > 0 && childrenAlive == 0) {
+              counted.push_back(Time::Elapsed() - summoned);
+            }
           }
           return starts.size() == 3;
         },
