@@ -10,7 +10,7 @@ namespace brakkon {
 // Hears each sound that the game plays aloud, and when, in seconds of game time.
 class Ears : public AudioOutput {
  public:
-  struct Sound {
+  struct Note {
     AudioClip clip;
     double at;
   };
@@ -24,7 +24,7 @@ class Ears : public AudioOutput {
   void SetGain(VoiceId, float) override {}
   void SetPaused(bool) override {}
 
-  std::vector<Sound> heard;
+  std::vector<Note> heard;
 
  protected:
   // For ears that note more of the moment at which a sound begins.
