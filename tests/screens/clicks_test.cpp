@@ -54,6 +54,8 @@ std::vector<std::string> Reach() {
   const std::set<std::string> canvases = ShownCanvases();
   std::vector<std::string> names(canvases.begin(), canvases.end());
   for (const ReachableButton& button : ReachableButtons()) names.push_back(button.canvas + "/" + button.name);
+  // The lobby's levels and prices, which its upgrade buttons change.
+  std::ranges::copy(VisibleTexts("MainUIController"), std::back_inserter(names));
   return names;
 }
 
