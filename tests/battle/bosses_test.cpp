@@ -16,6 +16,7 @@
 #include "scenes/sounds/sounds.h"
 #include "services/mobile_social_platform_manager.h"
 #include "support/boss_fights.h"
+#include "support/ears.h"
 #include "support/run_moments.h"
 
 namespace brakkon {
@@ -190,24 +191,13 @@ TEST_P(EveryBoss, LeavesADestroyedTankAloneAndAttacksAgainOnceItIsRevived) {
 INSTANTIATE_TEST_SUITE_P(Bosses, EveryBoss, testing::ValuesIn(kStageBosses),
                          [](const auto& info) { return info.param.name; });
 
-// When each sound was heard, in seconds of game time.
-struct Ears : AudioOutput {
-  void Play(VoiceId, const AudioClip& clip, float gain, bool) override {
-    if (gain > 0) heard.emplace_back(clip, Time::Elapsed());
-  }
-  void Stop(VoiceId) override {}
-  void SetGain(VoiceId, float) override {}
-  void SetPaused(bool) override {}
-
-  std::vector<std::pair<AudioClip, double>> heard;
-};
-
 // What the clock of an attack counts from, after the first.
 enum class CountedFrom {
   TheLastAttack,
   // The end of a charge, heard as the pair of cubes that it sheds.
   TheCrash,
-  // The moment at which the last of its children is killed, as soon as they can be hurt.
+  // The moment at which the last of its children is killed; they are killed one at a time, as soon as they can
+  // be hurt, and none reaches it.
   TheLastChild,
 };
 
@@ -241,6 +231,7 @@ TEST(BossTimeline, EachBossThatAttacksByTheClockBeginsItsAttacksWhenItsRulesSay)
   // Frames, on either side.
   constexpr double kFrames = 0.05;
   constexpr double kWithinAnAttack = 1;
+  constexpr double kBetweenKills = 0.5;
   for (const Timeline& timeline : kTimelines) {
     SCOPED_TRACE(std::ranges::find(kStageBosses, timeline.type, &StageBoss::type)->name);
     Ears ears;
@@ -254,6 +245,8 @@ TEST(BossTimeline, EachBossThatAttacksByTheClockBeginsItsAttacksWhenItsRulesSay)
     std::vector<double> starts;
     std::vector<double> counted;
     double lastHeard = -kWithinAnAttack;
+    double lastKill = -kBetweenKills;
+    std::ptrdiff_t childrenAlive = 0;
     size_t listened = ears.heard.size();
     auto* absorb = dynamic_cast<AbsorbBossController*>(&fight.boss);
     const auto childrenLeft = [&] {
@@ -268,11 +261,15 @@ TEST(BossTimeline, EachBossThatAttacksByTheClockBeginsItsAttacksWhenItsRulesSay)
             }
             if (timeline.from == CountedFrom::TheCrash && clip == sound::kEnemySplit) counted.push_back(at - summoned);
           }
-          if (timeline.from == CountedFrom::TheLastChild && childrenLeft() > 0) {
-            for (AbsorbChildBossController* child : absorb->children) {
-              if (child->CanBeHurt()) child->AddHp(-child->MaxHp(), false, kForward);
+          if (timeline.from == CountedFrom::TheLastChild) {
+            const auto child = std::ranges::find_if(absorb->children, &AbsorbChildBossController::CanBeHurt);
+            if (child != absorb->children.end() && Time::Elapsed() - lastKill >= kBetweenKills) {
+              (*child)->AddHp(-(*child)->MaxHp(), false, kForward);
+              lastKill = Time::Elapsed();
             }
-            if (childrenLeft() == 0) counted.push_back(Time::Elapsed() - summoned);
+            if (std::exchange(childrenAlive, childrenLeft()) > 0 && childrenAlive == 0) {
+              counted.push_back(Time::Elapsed() - summoned);
+            }
           }
           return starts.size() == 3;
         },

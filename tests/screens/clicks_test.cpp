@@ -13,6 +13,7 @@
 #include "scenes/sounds/sounds.h"
 #include "screens/lobby/tank_unlock_ui_controller.h"
 #include "screens/run/ability_unlock_ui_controller.h"
+#include "support/ears.h"
 #include "support/promotion.h"
 #include "support/run_moments.h"
 #include "visit_test.h"
@@ -40,36 +41,69 @@ using Sounds = std::vector<Heard>;
 
 const Sounds kClickBefore = {{Sound::Click, Moment::Before}};
 
-// Hears the interface's click and popup sounds at each tap.
-struct TapEars : AudioOutput {
-  void Play(VoiceId, const AudioClip& clip, float gain, bool) override {
-    if (gain <= 0 || (clip != sound::kButton && clip != sound::kPopup)) return;
-    const Moment moment = Reach() == reach ? Moment::Before : Moment::After;
-    // A screen that opens is heard with a popup of its own as it shows: that sound is the screen's, not the button's.
-    if (clip == sound::kPopup && moment == Moment::After) return;
-    heard.push_back({clip == sound::kButton ? Sound::Click : Sound::Popup, moment});
+std::set<std::string> ShownCanvases() {
+  std::set<std::string> names;
+  for (const Canvas* canvas : Canvas::All()) {
+    if (IsCanvasShown(canvas->Owner().name)) names.insert(canvas->Owner().name);
   }
-  void Stop(VoiceId) override {}
-  void SetGain(VoiceId, float) override {}
-  void SetPaused(bool) override {}
+  return names;
+}
 
-  // What the player sees and can press.
-  static std::vector<std::string> Reach() {
-    std::vector<std::string> names;
-    for (const Canvas* canvas : Canvas::All()) {
-      if (IsCanvasShown(canvas->Owner().name)) names.push_back(canvas->Owner().name);
-    }
-    for (const ReachableButton& button : ReachableButtons()) names.push_back(button.canvas + "/" + button.name);
-    return names;
+// What the player sees and can press.
+std::vector<std::string> Reach() {
+  const std::set<std::string> canvases = ShownCanvases();
+  std::vector<std::string> names(canvases.begin(), canvases.end());
+  for (const ReachableButton& button : ReachableButtons()) names.push_back(button.canvas + "/" + button.name);
+  // The lobby's levels and prices, which its upgrade buttons change.
+  std::ranges::copy(VisibleTexts("MainUIController"), std::back_inserter(names));
+  return names;
+}
+
+// What the player sees open: the canvases, and the dialog's message, since a dialog may give way to another at once.
+struct Screens {
+  static constexpr char kDialog[] = "PopupUIController";
+
+  static Screens Now() { return {ShownCanvases(), VisibleTexts(kDialog)}; }
+
+  std::set<std::string> canvases;
+  std::vector<std::string> message;
+};
+
+// What shows without a popup sound of its own as it shows: the bar of currencies, the HUD and the sticks, which are
+// no screens, and the promotion and the consent, which sound before they show, in the rows of what opens them.
+const std::set<std::string> kShownWithoutAPopup = {"GoldAndGemUIController", "GameHudController", "JoypadUIController",
+                                                   "MoreGamesUIController", "GDPR_UIController"};
+
+// The screens that have opened since, each of which pops with one popup sound as it shows.
+std::vector<std::string> OpenedSince(const Screens& before) {
+  const Screens after = Screens::Now();
+  std::vector<std::string> opened;
+  for (const std::string& canvas : after.canvases) {
+    const bool isNew =
+        !before.canvases.contains(canvas) || (canvas == Screens::kDialog && after.message != before.message);
+    if (isNew && !kShownWithoutAPopup.contains(canvas)) opened.push_back(canvas);
   }
+  return opened;
+}
+
+// Hears the interface's click and popup sounds at each tap.
+struct TapEars : Ears {
+  void OnHeard(const AudioClip& clip) override {
+    if (clip != sound::kButton && clip != sound::kPopup) return;
+    const Moment moment = Reach() == reach ? Moment::Before : Moment::After;
+    tapSounds.push_back({clip == sound::kButton ? Sound::Click : Sound::Popup, moment});
+  }
+
   // Just before a tap.
   void Listen() {
     reach = Reach();
-    heard.clear();
+    screens = Screens::Now();
+    tapSounds.clear();
   }
 
   std::vector<std::string> reach;
-  Sounds heard;
+  Screens screens;
+  Sounds tapSounds;
 };
 
 // What the player has to spend. An empty purse holds no gems, gold or gears, and no chest is there to take.
@@ -96,6 +130,8 @@ const std::map<std::string, TapSounds> kOtherSounds = {
     {"GoldShopUIController/goldPurchaseInfoButton*", kQuiet},
     // Its own popup sound, then the promotion's, which sounds before it shows.
     {"MainUIController/moreGameButton", {{{Sound::Popup, Moment::Before}, {Sound::Popup, Moment::Before}}}},
+    // The quit dialog's way to the promotion: the dialog closes, then the promotion sounds before it shows.
+    {"PopupUIController/thirdButton", {{{Sound::Click, Moment::Before}, {Sound::Popup, Moment::After}}}},
     // The consent sounds as a popup before it shows, whether it shows or not.
     {"SettingUIController/gdprButton", {{{Sound::Click, Moment::Before}, {Sound::Popup, Moment::Before}}}},
     // Its dialog opens with a sound of its own, and the click follows.
@@ -194,7 +230,8 @@ class ClickTest : public VisitTest {
     player->WaitFor(place.screen);
   }
 
-  // Taps every button within reach of each place, once, each in a game of its own.
+  // Taps every button within reach of each place, once, each in a game of its own, and hears its sounds and a popup
+  // for each screen that it opens.
   void ExpectClicks(const std::vector<Place>& places, Purse purse) {
     std::set<std::string> tapped;
     for (const Place& place : places) {
@@ -208,7 +245,11 @@ class ClickTest : public VisitTest {
       for (const std::string& button : buttons) {
         Reach(place, purse);
         TapListening(button);
-        EXPECT_EQ(ears.heard, ExpectedSounds(button, purse)) << button;
+        Sounds expected = ExpectedSounds(button, purse);
+        const std::vector<std::string> opened = OpenedSince(ears.screens);
+        expected.insert(expected.end(), opened.size(), {Sound::Popup, Moment::After});
+        EXPECT_THAT(ears.tapSounds, testing::UnorderedElementsAreArray(expected))
+            << button << " opened " << testing::PrintToString(opened);
       }
     }
   }
@@ -404,7 +445,7 @@ TEST_F(ClickTest, TheSwitchOfTheEffectsIsHeardOnlyAsItTurnsThemOn) {
   Tap({"settingButton"});
   for (const bool isHeard : {true, false, true}) {
     TapListening("sfxButton");
-    EXPECT_EQ(ears.heard, isHeard ? kClickBefore : Sounds{});
+    EXPECT_EQ(ears.tapSounds, isHeard ? kClickBefore : Sounds{});
   }
 }
 
