@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "support/log_lines.h"
+
 namespace brakkon {
 namespace {
 
 TEST(Log, EachEntryStaysOneLineAndShowsItsControlsEscaped) {
-  std::vector<std::string> log;
-  const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+  LogLines log;
   const struct {
     std::string value;
     std::string shown;

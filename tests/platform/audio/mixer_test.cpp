@@ -8,6 +8,7 @@
 
 #include "platform/audio/wave_file.h"
 #include "platform/core/log.h"
+#include "support/log_lines.h"
 #include "support/temporary_folder.h"
 
 namespace brakkon {
@@ -103,8 +104,7 @@ TEST_F(MixerTest, TheLoudestCrowdDoesNotClipAndTheLevelRecovers) {
 }
 
 TEST_F(MixerTest, AMissingOrDamagedFileIsSilentAndLoggedOnce) {
-  std::vector<std::string> log;
-  const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+  LogLines log;
   const AudioClip cutShort = NewClip(ClipKind::Music);
   std::filesystem::resize_file(PathOf(cutShort.name), 1000);
 

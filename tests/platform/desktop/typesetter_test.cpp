@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/log.h"
+#include "support/log_lines.h"
 
 namespace brakkon {
 namespace {
@@ -57,8 +58,7 @@ TEST(Typesetter, BreaksLinesWhereTheLanguageAllows) {
 }
 
 TEST(Typesetter, AMissingFontGivesTheNextBestAndALogLine) {
-  std::vector<std::string> log;
-  const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+  LogLines log;
   Typesetter typesetter("No Such Family");
   EXPECT_GT(typesetter.Measure("Tank \xff", {}, 0).x, 0);
   EXPECT_THAT(log, testing::ElementsAre(testing::HasSubstr("No Such Family")));

@@ -25,6 +25,7 @@
 #include "platform/storage/read_file.h"
 #include "platform/storage/save_failures.h"
 #include "support/fake_clock.h"
+#include "support/log_lines.h"
 #include "support/memory_files.h"
 #include "support/temporary_folder.h"
 
@@ -139,8 +140,7 @@ TEST(Preferences, AValueThatIsNeitherAnIntNorATextReadsAsItsDefaultAndCostsNothi
                                                                   {deepest, neither}}) {
     SCOPED_TRACE(odd.substr(0, 40));
     files.contents["preferences.json"] = R"({"stage": 36, "name": "전차", "odd": )" + odd + "}";
-    std::vector<std::string> log;
-    const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+    LogLines log;
     Preferences preferences(files);
     EXPECT_FALSE(preferences.WasDamaged());
     EXPECT_EQ(preferences.GetInt("stage"), 36);
@@ -166,8 +166,7 @@ TEST(Preferences, ATextReadsAsItWasWrittenAndALoneSurrogateAsAReplacement) {
   MemoryFiles files;
   files.contents["preferences.json"] =
       R"({"stage": 36, "lone": "a\ud800b", "low": "\uDC00", "pair": "\ud83d\ude00", "nul": "a\u0000b\n"})";
-  std::vector<std::string> log;
-  const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+  LogLines log;
   Preferences preferences(files);
   EXPECT_FALSE(preferences.WasDamaged());
   EXPECT_EQ(preferences.GetInt("stage"), 36);
@@ -380,8 +379,7 @@ TEST(FolderFiles, ALinkToWhatIsNotAFileIsLeftAsItIsAndEverySaveFailsUntilItIsMen
       fs::create_symlink(target, folder.Path() + "/" + linked);
       const fs::file_type type = fs::symlink_status(target).type();
 
-      std::vector<std::string> log;
-      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+      LogLines log;
       FolderFiles files(folder.Path());
       SaveFailures failures;
       Preferences preferences(files, &failures);
@@ -647,8 +645,7 @@ TEST(FolderFiles, TwoOfTheGamesFilesThatAreOneFileAreLeftAsTheyAreAndNeitherIsWr
       };
       const auto before = snapshot();
 
-      std::vector<std::string> log;
-      const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+      LogLines log;
       FolderFiles files(folder.Path());
       SaveFailures failures;
       FakeClock clock;
@@ -717,8 +714,7 @@ TEST(FolderFiles, AFailedSaveIsLoggedOnceForEachRunOfFailures) {
       // No name on a path may be this long, so what the link leads to cannot even be looked up.
       if (isFailing) fs::create_symlink(std::string(300, 'k') + "/kept.json", saved);
     };
-    std::vector<std::string> log;
-    const LogCapture capture([&](std::string_view line) { log.emplace_back(line); });
+    LogLines log;
     for (int run = 1; run <= 2; ++run) {
       setFailing(true);
       for (int attempt = 0; attempt < 3; ++attempt) {
