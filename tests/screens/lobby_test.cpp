@@ -193,8 +193,13 @@ TEST_F(LobbyTest, AnAbsenceAtTheEdgesIsPaidOnceByItsOwnLength) {
     std::function<void(HeadlessGame&)> story;
     int minutesPaid;
   };
-  const auto lobbyAppears = [](HeadlessGame& game) {
-    ASSERT_TRUE(game.RunUntil([] { return Player::CanTap("MainUIController/playButton"); }));
+  // Two hours away from a quit, and then the game is left again just as the lobby appears.
+  const auto twoHoursFromAQuitThen = [](std::function<void(HeadlessGame&)> leaveAgain) {
+    return [leaveAgain](HeadlessGame& game) {
+      game.Restart(HeadlessGame::Ending::Quit, 2 * 3600);
+      ASSERT_TRUE(game.RunUntil([] { return Player::CanTap("MainUIController/playButton"); }));
+      leaveAgain(game);
+    };
   };
   const Case cases[] = {
       {"two hours away, back for a moment, ten minutes away",
@@ -205,19 +210,9 @@ TEST_F(LobbyTest, AnAbsenceAtTheEdgesIsPaidOnceByItsOwnLength) {
        },
        130},
       {"two hours from a quit, away again as the lobby appears",
-       [&](HeadlessGame& game) {
-         game.Restart(HeadlessGame::Ending::Quit, 2 * 3600);
-         lobbyAppears(game);
-         game.StayAway(600);
-       },
-       130},
+       twoHoursFromAQuitThen([](HeadlessGame& game) { game.StayAway(600); }), 130},
       {"two hours from a quit, quit again as the lobby appears",
-       [&](HeadlessGame& game) {
-         game.Restart(HeadlessGame::Ending::Quit, 2 * 3600);
-         lobbyAppears(game);
-         game.Restart(HeadlessGame::Ending::Quit, 600);
-       },
-       130},
+       twoHoursFromAQuitThen([](HeadlessGame& game) { game.Restart(HeadlessGame::Ending::Quit, 600); }), 130},
       {"200 s away, then an hour of play and a crash",
        [](HeadlessGame& game) {
          game.StayAway(200);
